@@ -1,0 +1,4 @@
+#include "link/datastruct.h"
+
+std::uint8_t ModeUnchanged = 0;
+QString CurrentTableName;

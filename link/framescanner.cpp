@@ -1,0 +1,112 @@
+#include "link/framescanner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "link/datastruct.h"
+#include "link/errors.h"
+#include "link/linebuffer.h"
+#include "link/meterframe.h"
+#include "link/programfolder.h"
+
+std::vector<std::uint8_t> FrameCarry;
+std::int32_t FrameCarryCount = 0;
+
+QString StagingFile(int number) {
+  return ProgramPath(QStringLiteral("\\system\\test%1.xx").arg(number));
+}
+
+namespace {
+
+// A decimal 32-bit signed integer with optional leading blanks and sign.
+std::int32_t ToInteger(QStringView text) {
+  qsizetype pos = 0;
+  while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+    negative = text[pos] == u'-';
+    ++pos;
+  }
+  const qsizetype firstDigit = pos;
+  std::int64_t value = 0;
+  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos) {
+    value = value * 10 + (text[pos].unicode() - u'0');
+    if (value > limit) break;
+  }
+  if (pos == firstDigit || pos != text.size() || value > limit || (!negative && value == limit)) {
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// The bytes of every line: each value before a comma, reduced to its low 8 bits. Text after the
+// last comma of a line is ignored.
+std::vector<std::uint8_t> StagingBytes(const LineBuffer& lines) {
+  std::vector<std::uint8_t> bytes;
+  for (int n = 0; n < lines.Count(); ++n) {
+    const QString line = lines.Line(n);
+    QStringView rest(line);
+    for (qsizetype comma = rest.indexOf(u','); comma >= 0; comma = rest.indexOf(u',')) {
+      bytes.push_back(static_cast<std::uint8_t>(ToInteger(rest.first(comma))));
+      rest = rest.sliced(comma + 1);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void DecodeReplayFile(const QString& path) {
+  LineBuffer& lines = StagingLineBuffer();
+  LoadLinesFromFile(lines, path);
+  const std::vector<std::uint8_t> newBytes = StagingBytes(lines);
+
+  std::vector<std::uint8_t> buffer;
+  buffer.reserve(FrameCarry.size() + newBytes.size());
+  if (FrameCarryCount > 0) buffer.assign(FrameCarry.begin(), FrameCarry.end());
+  buffer.insert(buffer.end(), newBytes.begin(), newBytes.end());
+  const int count = static_cast<int>(buffer.size());
+  ScanFrames(std::move(buffer), count);
+}
+
+void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
+  FrameCarry.clear();
+  FrameCarryCount = 0;
+  FrameBuffer frame{};
+  const auto carryFrom = [&](int start) {
+    FrameCarry.assign(buffer.begin() + start, buffer.begin() + count);
+    FrameCarryCount = static_cast<std::int32_t>(FrameCarry.size()) + 1;
+  };
+
+  for (int i = 0; i < count; ++i) {
+    if (buffer[i] != MeterFrame::StartByte) continue;
+    if (i >= count - 2) {
+      carryFrom(i);
+      return;
+    }
+    // Every kind is tested at the current i in table order. After a decoded frame i stands on
+    // its trailing byte, so the kinds left in this pass compare the byte behind the frame.
+    for (int k = 0; k < FrameKindCount; ++k) {
+      const FrameKind& kind = FrameKinds[k];
+      if (i + 1 >= count || buffer[i + 1] != kind.ModeByte()) continue;
+      if (i + kind.closingOffset >= count - 1) {
+        carryFrom(i);
+        return;
+      }
+      if (buffer[i + kind.closingOffset] != MeterFrame::ClosingByte) continue;
+
+      std::copy_n(buffer.begin() + i, kind.Length(), frame.begin());
+      const QString name = QString::fromLatin1(kind.name);
+      if (CurrentTableName == name) {
+        ModeUnchanged = 1;
+      } else {
+        CurrentTableName = name;
+        ModeUnchanged = 0;
+      }
+      if (const FrameDecoder& decode = FrameDecoders()[k]) decode(frame);
+      i += kind.closingOffset + 1;
+    }
+  }
+}

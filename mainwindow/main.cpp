@@ -1,0 +1,9 @@
+#include "mainwindow/main.h"
+
+Tfrmmain* frmmain = nullptr;
+
+Tfrmmain::Tfrmmain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmmain"));
+  setWindowTitle(tr("Harmonic Power Clamp Meter"));
+  setFixedSize(800, 600);
+}

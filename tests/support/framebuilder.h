@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+// Builds meter frames from the frame layout of each kind, kept here apart from the program's own
+// table so that the two check each other.
+using Bytes = std::vector<std::uint8_t>;
+
+struct FrameShape {
+  std::uint8_t mode;
+  int closingOffset;
+  int floatStart;
+  int floatCount;
+};
+
+// The ten kinds, live modes first (0x28 .. 0x2C), then stored (0x23 .. 0x27).
+const std::vector<FrameShape>& FrameShapes();
+const FrameShape& ShapeOf(std::uint8_t mode);
+
+// A frame of the kind: 0x10, mode, zero header and float bytes, closing 0x10, trailing byte.
+Bytes BuildFrame(std::uint8_t mode, std::uint8_t trailing = 0);
+// The same with every byte between the mode byte and the closing byte drawn at random (0x10 and
+// mode bytes included) and a trailing byte that is not 0x10.
+Bytes RandomFrame(std::uint8_t mode, std::mt19937& random);
+// Sets float number index (0 = first) of a frame, little-endian.
+void SetFloat(Bytes& frame, int index, float value);
+
+Bytes Concat(std::initializer_list<Bytes> parts);

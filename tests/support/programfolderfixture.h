@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <vector>
+
+// A fresh program folder in a temporary directory, with the folders the program expects. The
+// program folder points at it while the object lives.
+class ProgramFolderFixture {
+ public:
+  ProgramFolderFixture();
+  ~ProgramFolderFixture();
+  ProgramFolderFixture(const ProgramFolderFixture&) = delete;
+  ProgramFolderFixture& operator=(const ProgramFolderFixture&) = delete;
+
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Writes bytes as a staging file: one line of comma-terminated decimal values ended by CR LF.
+void WriteStagingFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+// Writes the given lines as they stand, each ended by CR LF.
+void WriteTextFile(const QString& path, const QStringList& lines);
