@@ -5,5 +5,5 @@ Tfrmmain* frmmain = nullptr;
 Tfrmmain::Tfrmmain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(tr("Harmonic Power Clamp Meter"));
-  setFixedSize(800, 600);
+  setFixedSize(735, 472);
 }
