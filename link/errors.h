@@ -21,3 +21,10 @@ class FileOpenError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A failure of the database: the engine's own message, or a data set used in a way it cannot
+// serve (closed, unknown field, a value out of a column's range).
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};

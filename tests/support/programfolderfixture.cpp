@@ -14,6 +14,28 @@ ProgramFolderFixture::ProgramFolderFixture() {
 
 ProgramFolderFixture::~ProgramFolderFixture() { SetProgramFolder(QString()); }
 
+QString ProgramFolderFixture::InstallDatabase() const {
+  const QString target = QDir(dir_.path()).filePath(QStringLiteral("data/K441data.mdb"));
+  QFile::remove(target);
+  if (!QFile::copy(QStringLiteral(K4410_DATABASE_FILE), target)) {
+    throw std::runtime_error("cannot copy the database file into " + target.toStdString());
+  }
+  return target;
+}
+
+QString ConnectionStringFor(const QString& databaseFile) {
+  return QStringLiteral(
+             "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;"
+             "Mode=Share Deny None;Extended Properties=\"\";Jet OLEDB:System database=\"\";"
+             "Jet OLEDB:Registry Path=\"\";Jet OLEDB:Database Password=\"\";"
+             "Jet OLEDB:Engine Type=5;Jet OLEDB:Database Locking Mode=0;"
+             "Jet OLEDB:Global Partial Bulk Ops=2;Jet OLEDB:Global Bulk Transactions=1;"
+             "Jet OLEDB:New Database Password=\"\";Jet OLEDB:Create System Database=False;"
+             "Jet OLEDB:Encrypt Database=False;Jet OLEDB:Don't Copy Locale on Compact=False;"
+             "Jet OLEDB:Compact Without Replica Repair=False;Jet OLEDB:SFP=False")
+      .arg(databaseFile);
+}
+
 void WriteTextFile(const QString& path, const QStringList& lines) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -15,10 +15,15 @@ class ProgramFolderFixture {
   ProgramFolderFixture& operator=(const ProgramFolderFixture&) = delete;
 
   QString Path() const { return dir_.path(); }
+  // Puts a fresh copy of the database file that the build made into data/ and returns its path.
+  QString InstallDatabase() const;
 
  private:
   QTemporaryDir dir_;
 };
+
+// The program's connection string for the database file, every provider option included.
+QString ConnectionStringFor(const QString& databaseFile);
 
 // Writes bytes as a staging file: one line of comma-terminated decimal values ended by CR LF.
 void WriteStagingFile(const QString& path, const std::vector<std::uint8_t>& bytes);

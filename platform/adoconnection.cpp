@@ -1,0 +1,147 @@
+#include "platform/adoconnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUrl>
+#include <algorithm>
+
+#include "link/errors.h"
+#include "platform/adodataset.h"
+#include "platform/connectionstring.h"
+
+namespace {
+
+[[noreturn]] void ThrowEngineError(const QSqlError& error) {
+  const QString message =
+      error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+  throw DatabaseError(message.toStdString());
+}
+
+TFieldType FieldTypeOf(const QString& declaredType) {
+  const QString type = declaredType.toUpper();
+  if (type.startsWith(QLatin1String("SMALLINT"))) return ftSmallint;
+  if (type.contains(QLatin1String("INT"))) return ftInteger;
+  if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))) {
+    return ftWideString;
+  }
+  if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+      type.contains(QLatin1String("DOUB"))) {
+    return ftFloat;
+  }
+  return ftUnknown;
+}
+
+}  // namespace
+
+TADOConnection::TADOConnection()
+    : connectionName_(QStringLiteral("K4410-%1").arg(reinterpret_cast<quintptr>(this))) {}
+
+TADOConnection::~TADOConnection() {
+  for (TCustomADODataSet* dataSet : std::vector(dataSets_)) dataSet->SetConnection(nullptr);
+  Close();
+}
+
+void TADOConnection::SetConnectionString(const QString& connectionString) {
+  connectionString_ = connectionString;
+}
+
+void TADOConnection::Open() {
+  if (connected_) return;
+  const QMap<QString, QString> options = ParseConnectionString(connectionString_);
+  if (!options.value(QStringLiteral("jet oledb:database password")).isEmpty()) {
+    throw DatabaseError("Not a valid password: the database file has none.");
+  }
+  // The program writes the file name with backslashes, as its other fixed paths.
+  QString file = options.value(QStringLiteral("data source"));
+  file = QDir::cleanPath(file.replace(QLatin1Char('\\'), QLatin1Char('/')));
+  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    throw DatabaseError("Could not find file '" + file.toStdString() + "'.");
+  }
+
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    // mode=rw: a file that disappeared meanwhile is not created either.
+    database.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                             QStringLiteral("?mode=rw"));
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!database.open()) {
+      const QSqlError error = database.lastError();
+      database = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connectionName_);
+      ThrowEngineError(error);
+    }
+  }
+  connected_ = true;
+  try {
+    Execute({QStringLiteral("PRAGMA journal_mode = WAL"), {}});
+    Execute({QStringLiteral("PRAGMA synchronous = NORMAL"), {}});
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void TADOConnection::Close() {
+  if (!connected_) return;
+  for (TCustomADODataSet* dataSet : dataSets_) {
+    try {
+      dataSet->Close();
+    } catch (const DatabaseError&) {
+      // The connection goes away whatever a data set reports on its way out.
+    }
+  }
+  QSqlDatabase::database(connectionName_, false).close();
+  QSqlDatabase::removeDatabase(connectionName_);
+  connected_ = false;
+}
+
+QSqlQuery TADOConnection::Execute(const EngineStatement& statement) {
+  QSqlQuery query = Prepare(statement.sql);
+  for (const QVariant& value : statement.bindings) query.addBindValue(value);
+  Run(query);
+  return query;
+}
+
+QSqlQuery TADOConnection::Prepare(const QString& sql) {
+  Open();
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) ThrowEngineError(query.lastError());
+  return query;
+}
+
+void TADOConnection::Run(QSqlQuery& prepared) {
+  if (!prepared.exec()) ThrowEngineError(prepared.lastError());
+}
+
+std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const QString& table) {
+  // The counter is the INTEGER PRIMARY KEY of a table declared with AUTOINCREMENT.
+  QSqlQuery definition =
+      Execute({QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
+                              "COLLATE NOCASE")
+                   .arg(schema),
+               {table}});
+  const bool counted =
+      definition.next() &&
+      definition.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+  definition.finish();
+
+  std::vector<TColumn> columns;
+  QSqlQuery info =
+      Execute({QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid"),
+               {table, schema}});
+  while (info.next()) {
+    const bool counter = counted && info.value(2).toInt() > 0;
+    columns.push_back(
+        {info.value(0).toString(), counter ? ftAutoInc : FieldTypeOf(info.value(1).toString())});
+  }
+  return columns;
+}
+
+void TADOConnection::Attach(TCustomADODataSet* dataSet) { dataSets_.push_back(dataSet); }
+
+void TADOConnection::Detach(TCustomADODataSet* dataSet) {
+  dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), dataSet), dataSets_.end());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <vector>
+
+#include "platform/field.h"
+#include "platform/sqldialect.h"
+
+class TCustomADODataSet;
+
+// A column of a table: its name and the type of field that reads it.
+struct TColumn {
+  QString name;
+  TFieldType type;
+};
+
+// The one connection to the database file. The connection string names the file in its
+// "Data Source"; the other provider options are accepted and have no effect (the file is always
+// shared, and it has no password). The file must exist: it is never created here. Posts are
+// durable against a crash of the program (write-ahead log, normal synchronisation).
+class TADOConnection {
+ public:
+  TADOConnection();
+  ~TADOConnection();
+  TADOConnection(const TADOConnection&) = delete;
+  TADOConnection& operator=(const TADOConnection&) = delete;
+
+  const QString& ConnectionString() const { return connectionString_; }
+  void SetConnectionString(const QString& connectionString);
+
+  // Connects; does nothing when connected. Throws DatabaseError.
+  void Open();
+  // Closes every data set on the connection, then the connection.
+  void Close();
+  bool Connected() const { return connected_; }
+
+  // Runs one engine statement and returns it positioned before its first row. Every failure
+  // throws DatabaseError with the engine's message.
+  QSqlQuery Execute(const EngineStatement& statement);
+  QSqlQuery Prepare(const QString& sql);
+  static void Run(QSqlQuery& prepared);
+
+  // The columns of a table in schema "main" or "temp", in their order.
+  std::vector<TColumn> TableColumns(const QString& schema, const QString& table);
+
+ private:
+  friend class TCustomADODataSet;
+  void Attach(TCustomADODataSet* dataSet);
+  void Detach(TCustomADODataSet* dataSet);
+
+  QString connectionString_;
+  const QString connectionName_;
+  bool connected_ = false;
+  std::vector<TCustomADODataSet*> dataSets_;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "platform/adoconnection.h"
+#include "platform/field.h"
+
+enum TDataSetState { dsInactive, dsBrowse, dsInsert };
+
+// A data set on the connection: rows with a current record, fields by position and by name, and
+// appending. It keeps only the keys of its rows in memory and reads the rows themselves in small
+// windows when a field is read, so that a table of any size opens at once. It shows the rows it
+// had when opened and those appended through it; rows that others append show after reopening.
+// Every failure throws DatabaseError (ConversionError for a value that is no number).
+class TCustomADODataSet {
+ public:
+  explicit TCustomADODataSet(const QString& name);
+  virtual ~TCustomADODataSet();
+  TCustomADODataSet(const TCustomADODataSet&) = delete;
+  TCustomADODataSet& operator=(const TCustomADODataSet&) = delete;
+
+  const QString& Name() const { return name_; }
+  TADOConnection* Connection() const { return connection_; }
+  // Closes the data set first when it is open.
+  void SetConnection(TADOConnection* connection);
+
+  // Declares the persistent field list, in order, while the data set is closed. A data field must
+  // name a column of the rows (without regard to case); a calculated field names none. Without
+  // a declared list the fields are the columns in their order, made at each opening.
+  TField* AddField(const QString& fieldName, TFieldKind fieldKind = fkData);
+
+  // Opens on the first record; does nothing when open. Close discards a row being appended.
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  TDataSetState State() const { return state_; }
+
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  TField* Fields(int index) const;
+  TField* FindField(const QString& fieldName) const;
+  TField* FieldByName(const QString& fieldName) const;
+
+  // Navigation, which first posts a row being appended. Eof turns true when Next or MoveBy
+  // cannot go as far as asked, Bof when MoveBy cannot go back as far; both are true on no rows.
+  int RecordCount() const;
+  // The current record's position counted from 1; 0 when there is none.
+  int RecNo() const;
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  void First();
+  void Last();
+  void Next() { MoveBy(1); }
+  // Moves by distance records, as far as there are, and returns how far it moved.
+  int MoveBy(int distance);
+  // Makes the first record whose field equals value the current one; false, and no move, when
+  // none does.
+  bool Locate(const QString& fieldName, const QVariant& value);
+
+  // Starts a new row (posting one being appended), whose fields are then set and posted. After
+  // Post the new row is the current record, with the key the database gave it.
+  void Append();
+  void Post();
+
+ protected:
+  // Where an opened data set reads its rows, and where appended rows go.
+  struct RowSource {
+    QString table;                 // quoted table to read, rows in the order of its rowid
+    std::vector<TColumn> columns;  // the columns of "select *" on it
+    QString appendTable;           // quoted table that takes appended rows; empty: read-only
+    QString copyStatement;         // copies an appended row (its rowid bound) into table
+  };
+  virtual RowSource OpenRows() = 0;
+  virtual void CloseRows() {}
+  void CheckInactive() const;
+
+ private:
+  friend class TField;
+  QVariant CurrentValue(int column);
+  void SetNewValue(const TField& field, const QVariant& value);
+  void CheckActive() const;
+  void CheckBrowseMode();
+  void BindFields();
+  void LoadKeys();
+  void LoadWindow(int record);
+  void Discard();
+
+  const QString name_;
+  TADOConnection* connection_ = nullptr;
+  std::vector<std::unique_ptr<TField>> fields_;
+  bool persistentFields_ = false;
+
+  TDataSetState state_ = dsInactive;
+  RowSource rows_;
+  std::vector<qint64> keys_;
+  int current_ = 0;
+  bool bof_ = true;
+  bool eof_ = true;
+
+  QSqlQuery windowQuery_;
+  int windowStart_ = -1;
+  int windowRecords_ = 0;
+  std::vector<QVariant> windowCells_;
+
+  std::vector<QVariant> newValues_;
+  std::vector<bool> assigned_;
+  QHash<QString, QSqlQuery> insertQueries_;
+  QSqlQuery copyQuery_;
+};

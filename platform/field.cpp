@@ -1,0 +1,135 @@
+#include "platform/field.h"
+
+#include <cmath>
+#include <limits>
+
+#include "link/errors.h"
+#include "platform/adodataset.h"
+#include "platform/daycount.h"
+
+namespace {
+
+bool IsNumber(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+      return true;
+    default:
+      return false;
+  }
+}
+
+double TextToFloat(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) {
+    throw ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
+  }
+  return value;
+}
+
+qint64 TextToInteger(const QString& text) {
+  bool ok = false;
+  const qint64 value = text.trimmed().toLongLong(&ok);
+  if (!ok) throw ConversionError("'" + text.toStdString() + "' is not a valid integer value");
+  return value;
+}
+
+// A whole number from a stored or given value; fractions round half to even.
+qint64 WholeNumber(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString) return TextToInteger(value.toString());
+  const double number = value.toDouble();
+  if (!IsNumber(value) || !std::isfinite(number) || std::abs(number) > 9.0e18) {
+    throw ConversionError("'" + value.toString().toStdString() + "' is not a valid integer value");
+  }
+  if (value.typeId() == QMetaType::Double) return static_cast<qint64>(std::nearbyint(number));
+  return value.toLongLong();
+}
+
+}  // namespace
+
+TField::TField(TCustomADODataSet* dataSet, const QString& fieldName, TFieldKind fieldKind)
+    : dataSet_(dataSet), fieldName_(fieldName), fieldKind_(fieldKind) {}
+
+QVariant TField::Value() const {
+  const QVariant value = dataSet_->CurrentValue(column_);
+  return value.isNull() ? QVariant() : value;
+}
+
+bool TField::IsNull() const { return !Value().isValid(); }
+
+QString TField::AsString() const {
+  const QVariant value = Value();
+  if (!value.isValid()) return QString();
+  if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
+  return value.toString();
+}
+
+qint32 TField::AsInteger() const {
+  const QVariant value = Value();
+  if (!value.isValid()) return 0;
+  const qint64 number = WholeNumber(value);
+  if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max()) {
+    throw ConversionError(std::to_string(number) + " is not a valid integer value");
+  }
+  return static_cast<qint32>(number);
+}
+
+double TField::AsFloat() const {
+  const QVariant value = Value();
+  if (!value.isValid()) return 0.0;
+  if (value.typeId() == QMetaType::QString) return TextToFloat(value.toString());
+  return value.toDouble();
+}
+
+QDateTime TField::AsDateTime() const { return FromDayCount(AsFloat()); }
+
+QString TField::DisplayText() {
+  QString text;
+  if (OnGetText) {
+    OnGetText(this, text, true);
+  } else {
+    text = AsString();
+  }
+  return text;
+}
+
+void TField::SetAsDateTime(const QDateTime& value) { SetValue(ToDayCount(value)); }
+
+void TField::SetValue(const QVariant& value) { dataSet_->SetNewValue(*this, Converted(value)); }
+
+QVariant TField::Converted(const QVariant& value) const {
+  if (fieldKind_ == fkCalculated || dataType_ == ftAutoInc) {
+    throw DatabaseError("Field '" + fieldName_.toStdString() + "' cannot be modified");
+  }
+  if (value.isNull()) return QVariant();
+  switch (dataType_) {
+    case ftFloat: {
+      if (value.typeId() == QMetaType::QString) return TextToFloat(value.toString());
+      if (!IsNumber(value) || !std::isfinite(value.toDouble())) {
+        throw ConversionError("'" + value.toString().toStdString() +
+                              "' is not a valid floating point value");
+      }
+      return value.toDouble();
+    }
+    case ftSmallint:
+    case ftInteger: {
+      const qint64 number = WholeNumber(value);
+      const qint64 lowest = dataType_ == ftSmallint ? -32768 : std::numeric_limits<qint32>::min();
+      const qint64 highest = dataType_ == ftSmallint ? 32767 : std::numeric_limits<qint32>::max();
+      if (number < lowest || number > highest) {
+        throw DatabaseError(std::to_string(number) + " is not a valid value for field '" +
+                            fieldName_.toStdString() + "'. The allowed range is " +
+                            std::to_string(lowest) + " to " + std::to_string(highest));
+      }
+      return number;
+    }
+    case ftWideString:
+      return value.toString();
+    default:
+      return value;
+  }
+}

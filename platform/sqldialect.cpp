@@ -1,0 +1,94 @@
+#include "platform/sqldialect.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+#include "link/errors.h"
+
+namespace {
+
+// An identifier as the program's statements write it: plain, [bracketed], `quoted` or "quoted".
+const QString identifier = QStringLiteral(R"((?:\w+|\[[^\]]+\]|`(?:[^`]|``)+`|"(?:[^"]|"")+"))");
+
+QString Unquote(const QString& name) {
+  if (name.size() < 2) return name;
+  const QChar first = name.front();
+  if (first == QLatin1Char('[')) return name.mid(1, name.size() - 2);
+  if (first == QLatin1Char('`') || first == QLatin1Char('"')) {
+    return name.mid(1, name.size() - 2).replace(QString(2, first), QString(first));
+  }
+  return name;
+}
+
+std::optional<EngineStatement> TranslateCounterReset(const QString& statement) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*alter\s+table\s+(%1)\s+alter\s+column\s+(%1)\s+counter\s*)"
+                     R"(\(\s*(\d+)\s*,\s*(\d+)\s*\)\s*$)")
+          .arg(identifier),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = pattern.match(statement);
+  if (!match.hasMatch()) return std::nullopt;
+  if (match.captured(3).toLongLong() != 1 || match.captured(4).toLongLong() != 1) {
+    throw DatabaseError("A counter can only be restarted at 1 counting by 1: " +
+                        statement.toStdString());
+  }
+  const QString table = Unquote(match.captured(1));
+  const QString column = Unquote(match.captured(2));
+  // The counter of an AUTOINCREMENT table lives in sqlite_sequence; without its entry the next
+  // row of an empty table gets 1. The subquery only makes the engine check the names.
+  return EngineStatement{QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE "
+                                        "AND NOT EXISTS (SELECT %1 FROM %2 WHERE 0)")
+                             .arg(QuoteIdentifier(column), QuoteIdentifier(table)),
+                         {table}};
+}
+
+// The smallest and largest doubles that read the same as value with 15 significant digits.
+std::pair<double, double> SameTextRange(double value) {
+  const auto text = [](double d) { return QString::number(d, 'g', 15); };
+  const QString wanted = text(value);
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  double low = value;
+  while (text(std::nextafter(low, -infinity)) == wanted) low = std::nextafter(low, -infinity);
+  double high = value;
+  while (text(std::nextafter(high, infinity)) == wanted) high = std::nextafter(high, infinity);
+  return {low, high};
+}
+
+}  // namespace
+
+QString QuoteIdentifier(const QString& name) {
+  QString quoted = name;
+  quoted.replace(QLatin1Char('`'), QStringLiteral("``"));
+  return QLatin1Char('`') + quoted + QLatin1Char('`');
+}
+
+EngineStatement TranslateStatement(const QString& statement) {
+  if (std::optional<EngineStatement> reset = TranslateCounterReset(statement)) return *reset;
+
+  static const QRegularExpression lookup(
+      QStringLiteral(R"(\b(rq)\s*=\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)(?![\w.]))"),
+      QRegularExpression::CaseInsensitiveOption);
+  EngineStatement translated;
+  qsizetype copied = 0;
+  for (const QRegularExpressionMatch& match : lookup.globalMatch(statement)) {
+    const auto [low, high] = SameTextRange(match.captured(2).toDouble());
+    translated.sql += statement.mid(copied, match.capturedStart() - copied);
+    translated.sql += match.captured(1) + QStringLiteral(" BETWEEN ? AND ?");
+    translated.bindings << low << high;
+    copied = match.capturedEnd();
+  }
+  translated.sql += statement.mid(copied);
+  return translated;
+}
+
+std::optional<SingleTableSelect> ParseSingleTableSelect(const QString& statement) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*select\s+(\*|%1(?:\s*,\s*%1)*)\s+from\s+(%1)\s*)"
+                     R"((?:(?:where|order\s+by)\b.*)?$)")
+          .arg(identifier),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = pattern.match(statement);
+  if (!match.hasMatch()) return std::nullopt;
+  return SingleTableSelect{match.captured(1), Unquote(match.captured(2))};
+}

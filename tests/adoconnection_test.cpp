@@ -1,0 +1,104 @@
+#include "platform/adoconnection.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <cstdlib>
+
+#include "link/errors.h"
+#include "platform/adotable.h"
+#include "platform/connectionstring.h"
+#include "support/databasefixture.h"
+
+namespace {
+
+TEST(ConnectionString, PairsAreReadWithQuotedAndEmptyValues) {
+  const QMap<QString, QString> pairs =
+      ParseConnectionString(ConnectionStringFor(QStringLiteral("/opt/K4410/data/K441data.mdb")) +
+                            QStringLiteral(";Quoted=\"a;b\";Blank= x "));
+  EXPECT_EQ(pairs.value("provider"), "Microsoft.Jet.OLEDB.4.0");
+  EXPECT_EQ(pairs.value("data source"), "/opt/K4410/data/K441data.mdb");
+  EXPECT_EQ(pairs.value("mode"), "Share Deny None");
+  EXPECT_TRUE(pairs.contains("jet oledb:database password"));
+  EXPECT_EQ(pairs.value("jet oledb:database password"), "");
+  EXPECT_EQ(pairs.value("jet oledb:sfp"), "False");
+  EXPECT_EQ(pairs.value("quoted"), "a;b");
+  EXPECT_EQ(pairs.value("blank"), "x");
+}
+
+using Connection = DatabaseTest;
+
+TEST_F(Connection, TakesTheFileNameWithBackslashesAndLogsAheadWithNormalSync) {
+  TADOConnection connection;
+  connection.SetConnectionString(
+      ConnectionStringFor(folder.Path() + QStringLiteral("\\data\\K441data.mdb")));
+  connection.Open();
+  EXPECT_TRUE(connection.Connected());
+  QSqlQuery journal = connection.Execute({QStringLiteral("PRAGMA journal_mode"), {}});
+  ASSERT_TRUE(journal.next());
+  EXPECT_EQ(journal.value(0).toString(), "wal");
+  QSqlQuery sync = connection.Execute({QStringLiteral("PRAGMA synchronous"), {}});
+  ASSERT_TRUE(sync.next());
+  EXPECT_EQ(sync.value(0).toInt(), 1);  // NORMAL
+}
+
+TEST_F(Connection, FailsWithoutCreatingAnything) {
+  const QString missing = folder.Path() + QStringLiteral("/data/missing.mdb");
+  const QString garbage = folder.Path() + QStringLiteral("/data/garbage.mdb");
+  QFile text(garbage);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(QByteArray(4096, 'x'));
+  text.close();
+
+  struct Case {
+    QString connectionString;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{ConnectionStringFor(missing), "Could not find file '" + missing.toStdString()},
+           Case{ConnectionStringFor(garbage), "file is not a database"},
+           Case{QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"), "Could not find file ''"},
+           Case{ConnectionStringFor(file).replace("Database Password=\"\"",
+                                                  "Database Password=secret"),
+                "password"},
+       }) {
+    TADOConnection connection;
+    connection.SetConnectionString(c.connectionString);
+    try {
+      connection.Open();
+      ADD_FAILURE() << "connected: " << c.connectionString.toStdString();
+    } catch (const DatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(connection.Connected());
+  }
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+// A posted row is in the file the moment Post returns: a program that dies right after it loses
+// nothing.
+TEST_F(Connection, PostedRowsSurviveACrashOfTheProgram) {
+  // The child process opens the file on its own, with nothing of the parent's connection.
+  ADOConnection1.Close();
+  const QString connectionString = ConnectionStringFor(file);
+  EXPECT_EXIT(
+      {
+        TADOConnection connection;
+        connection.SetConnectionString(connectionString);
+        TADOTable table(QStringLiteral("ADOTable1"));
+        table.SetConnection(&connection);
+        table.SetTableName(QStringLiteral("power"));
+        table.Open();
+        for (int row = 0; row < 3; ++row) {
+          table.Append();
+          table.FieldByName(QStringLiteral("voltage"))->SetAsString(QStringLiteral("230.0"));
+          table.Post();
+        }
+        std::_Exit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 3);
+}
+
+}  // namespace
