@@ -1,9 +1,8 @@
 // Rows appended per second through the data-access layer, one post per row as the decoders do,
 // and the time to open a table of 200,000 rows and show its last page of a grid. Run by hand:
-//   build/tests/k4410_database_benchmark
+//   build/english/tests/k4410_benchmarks --benchmark_filter="AppendPowerRows|OpenAndShowLastPage"
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -103,11 +102,3 @@ void BM_OpenAndShowLastPage(benchmark::State& state) {
 BENCHMARK(BM_OpenAndShowLastPage)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

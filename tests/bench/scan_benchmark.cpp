@@ -1,8 +1,7 @@
 // Scanning plus formatting, in frames per second, for staging files of growing size. Run by hand:
-//   build/tests/k4410_benchmarks
+//   build/english/tests/k4410_benchmarks --benchmark_filter=Scan
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <random>
 
 #include "link/framescanner.h"
@@ -55,11 +54,3 @@ BENCHMARK(BM_ScanAndFormat)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,8 +1,8 @@
 // The cost of feeding and drawing strip charts, on Qt's offscreen platform. Run by hand:
-//   build/tests/k4410_stripchart_benchmark
+//   build/english/tests/k4410_benchmarks --benchmark_filter="AddSample|Redraw36Charts"
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <vector>
 
@@ -78,12 +78,3 @@ BENCHMARK(BM_Redraw36Charts)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
