@@ -2,3 +2,5 @@
 
 std::uint8_t ModeUnchanged = 0;
 QString CurrentTableName;
+
+std::uint8_t DataReceived = 0;

@@ -16,6 +16,9 @@ constexpr int windowSize = 64;
 TCustomADODataSet::TCustomADODataSet(const QString& name) : name_(name) {}
 
 TCustomADODataSet::~TCustomADODataSet() {
+  const std::vector<TDataSetListener*> listeners = std::move(listeners_);
+  listeners_.clear();
+  for (TDataSetListener* listener : listeners) listener->DataSetDestroyed(this);
   try {
     SetConnection(nullptr);
   } catch (const DatabaseError&) {
@@ -56,11 +59,37 @@ void TCustomADODataSet::Open() {
   current_ = 0;
   bof_ = true;
   eof_ = keys_.empty();
+  Notify(deDataSetChange);
 }
 
 void TCustomADODataSet::Close() {
   if (!Active()) return;
   Discard();
+  Notify(deDataSetChange);
+}
+
+void TCustomADODataSet::AddListener(TDataSetListener* listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+    listeners_.push_back(listener);
+  }
+}
+
+void TCustomADODataSet::RemoveListener(TDataSetListener* listener) {
+  std::erase(listeners_, listener);
+}
+
+void TCustomADODataSet::Notify(TDataEvent event) {
+  // A listener may remove others, or itself, while it hears the event.
+  const std::vector<TDataSetListener*> listeners = listeners_;
+  for (TDataSetListener* listener : listeners) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
+      listener->DataEvent(this, event);
+    }
+  }
+}
+
+void TCustomADODataSet::NotifyIfMoved(int previous) {
+  if (current_ != previous) Notify(deDataSetScroll);
 }
 
 void TCustomADODataSet::Discard() {
@@ -162,16 +191,20 @@ int TCustomADODataSet::RecNo() const {
 
 void TCustomADODataSet::First() {
   CheckBrowseMode();
+  const int previous = current_;
   current_ = 0;
   bof_ = true;
   eof_ = keys_.empty();
+  NotifyIfMoved(previous);
 }
 
 void TCustomADODataSet::Last() {
   CheckBrowseMode();
+  const int previous = current_;
   current_ = std::max(0, RecordCount() - 1);
   eof_ = true;
   bof_ = keys_.empty();
+  NotifyIfMoved(previous);
 }
 
 int TCustomADODataSet::MoveBy(int distance) {
@@ -191,6 +224,7 @@ int TCustomADODataSet::MoveBy(int distance) {
     bof_ = moved > distance;
     if (moved < 0) eof_ = false;
   }
+  if (moved != 0) Notify(deDataSetScroll);
   return moved;
 }
 
@@ -211,8 +245,10 @@ bool TCustomADODataSet::Locate(const QString& fieldName, const QVariant& value) 
     if (found != first) first = found;
   }
   if (first == keys_.end()) return false;
+  const int previous = current_;
   current_ = static_cast<int>(first - keys_.begin());
   bof_ = eof_ = false;
+  NotifyIfMoved(previous);
   return true;
 }
 
@@ -265,6 +301,8 @@ void TCustomADODataSet::Post() {
   bof_ = eof_ = false;
   newValues_.clear();
   assigned_.clear();
+  Notify(deRecordAppended);
+  Notify(deDataSetScroll);
 }
 
 QVariant TCustomADODataSet::CurrentValue(int column) {
@@ -315,3 +353,15 @@ void TCustomADODataSet::SetNewValue(const TField& field, const QVariant& value) 
   newValues_[static_cast<std::size_t>(field.column_)] = value;
   assigned_[static_cast<std::size_t>(field.column_)] = true;
 }
+
+TDrawnRecord::TDrawnRecord(TCustomADODataSet& dataSet, int index)
+    : dataSet_(dataSet), current_(dataSet.current_) {
+  dataSet_.CheckActive();
+  if (dataSet_.state_ != dsBrowse || index < 0 || index >= dataSet_.RecordCount()) {
+    throw DatabaseError(dataSet_.name_.toStdString() + ": Record " + std::to_string(index) +
+                        " cannot be drawn");
+  }
+  dataSet_.current_ = index;
+}
+
+TDrawnRecord::~TDrawnRecord() { dataSet_.current_ = current_; }

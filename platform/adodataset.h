@@ -12,6 +12,26 @@
 
 enum TDataSetState { dsInactive, dsBrowse, dsInsert };
 
+// What a data set tells its listeners, after the change is complete.
+enum TDataEvent {
+  deDataSetChange,   // opened or closed: the fields and rows may all differ
+  deRecordAppended,  // a posted row was added after the last one
+  deDataSetScroll,   // the current record moved to another row
+};
+
+class TCustomADODataSet;
+
+// Hears the changes of the data sets it was added to. A listener removes itself before it goes;
+// a data set that goes first calls DataSetDestroyed and forgets the listener.
+class TDataSetListener {
+ public:
+  virtual void DataEvent(TCustomADODataSet* dataSet, TDataEvent event) = 0;
+  virtual void DataSetDestroyed(TCustomADODataSet* dataSet) = 0;
+
+ protected:
+  ~TDataSetListener() = default;
+};
+
 // A data set on the connection: rows with a current record, fields by position and by name, and
 // appending. It keeps only the keys of its rows in memory and reads the rows themselves in small
 // windows when a field is read, so that a table of any size opens at once. It shows the rows it
@@ -66,6 +86,10 @@ class TCustomADODataSet {
   void Append();
   void Post();
 
+  // Listeners hear every change as it completes; one added twice hears it once.
+  void AddListener(TDataSetListener* listener);
+  void RemoveListener(TDataSetListener* listener);
+
  protected:
   // Where an opened data set reads its rows, and where appended rows go.
   struct RowSource {
@@ -80,6 +104,9 @@ class TCustomADODataSet {
 
  private:
   friend class TField;
+  friend class TDrawnRecord;
+  void Notify(TDataEvent event);
+  void NotifyIfMoved(int previous);
   QVariant CurrentValue(int column);
   void SetNewValue(const TField& field, const QVariant& value);
   void CheckActive() const;
@@ -110,4 +137,22 @@ class TCustomADODataSet {
   std::vector<bool> assigned_;
   QHash<QString, QSqlQuery> insertQueries_;
   QSqlQuery copyQuery_;
+
+  std::vector<TDataSetListener*> listeners_;
+};
+
+// While it lives, the record at index (counted from 0) is the data set's current record for its
+// fields and their display handlers, and the listeners hear nothing of it; the record that was
+// current comes back when it goes. A grid draws rows other than the current one through it. The
+// data set must be browsing and hold the record, else DatabaseError.
+class TDrawnRecord {
+ public:
+  TDrawnRecord(TCustomADODataSet& dataSet, int index);
+  ~TDrawnRecord();
+  TDrawnRecord(const TDrawnRecord&) = delete;
+  TDrawnRecord& operator=(const TDrawnRecord&) = delete;
+
+ private:
+  TCustomADODataSet& dataSet_;
+  const int current_;
 };

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "link/meterframe.h"
+#include "link/valueformat.h"
+
+// What the live decoders read from each frame kind, where they store it and how they show it.
+// Positions are those of the main window's field lists of the live tables.
+
+// A header byte and the field position it is stored at, as an integer.
+struct HeaderField {
+  int offset;
+  int position;
+};
+
+// A float and the field position its text is stored at, formatted as its kind.
+struct FloatField {
+  int offset;
+  int position;
+  TValueKind kind;
+};
+
+struct LiveRecordMap {
+  std::span<const HeaderField> header;
+  std::span<const FloatField> floats;
+  int rqPosition;
+};
+
+// The texts of a frame's floats, indexed by field position (header positions stay empty), each
+// formatted through FloatBytes with the frame's voltage and current range bytes.
+std::vector<QString> FrameFieldTexts(const FrameBuffer& frame, const LiveRecordMap& map);
+
+// Where a readout row takes its text: a field position, or one of these.
+constexpr int RowNotWritten = -1;
+constexpr int CosOfPhase = -2;
+constexpr int SinOfPhase = -3;
+
+struct ReadoutRow {
+  int source;
+  int quantityCode;
+};
+
+// The readout of one chart tab: the preset (LcdMode, page) and rows 1 to 3.
+struct TabReadout {
+  int tab;
+  int lcdMode;
+  int page;
+  std::array<ReadoutRow, 3> rows;
+};
+
+// A strip chart fed with the value at a field position; values outside lo .. hi are drawn as -1.
+struct StripChannel {
+  const char* chart;
+  int position;
+  double lo;
+  double hi;
+};
+
+// The single-phase power, power-factor and three-phase decoders.
+struct MeasureFrameMap {
+  const char* title;  // translated in the context "LiveDecoders"
+  int viewCode;
+  const char* pageControl;
+  int defaultTab;
+  LiveRecordMap record;
+  int phasePosition;  // the phase angle the cos and sin rows come from; -1 when there is none
+  std::span<const TabReadout> tabs;
+  std::span<const StripChannel> strips;
+};
+
+// The harmonic decoders. Both tables keep the total at 5, harmonics 1 to 20 at 6 to 25 and the
+// distortions THD-F and THD-R at 26 and 27.
+struct HarmonicFrameMap {
+  const char* title;
+  int viewCode;
+  const char* pageControl;
+  int lcdMode;
+  LiveRecordMap record;
+  int firstHarmonicCode;  // quantity code of harmonic 1 on row 1
+  double firstHarmonicLo;
+  double firstHarmonicHi;
+  const char* valueBox;
+  const char* percentBox;
+  // When harmonic 1 is 0 and no percentage can be formed, the percent text is "0" for any text
+  // whose number is 0, or only for the text "0" itself; "----" otherwise.
+  bool zeroPercentOnlyForBareZero;
+  const char* barChart;
+  double barLo;
+  double barHi;
+};
+
+constexpr int FirstHarmonicPosition = 6;
+constexpr int HarmonicCount = 20;
+constexpr int ThdFPosition = 26;
+constexpr int ThdRPosition = 27;
+
+extern const MeasureFrameMap PowerFrameMap;
+extern const MeasureFrameMap PowerFactorFrameMap;
+extern const MeasureFrameMap ThreePhaseFrameMap;
+extern const HarmonicFrameMap CurrentHarmonicFrameMap;
+extern const HarmonicFrameMap VoltageHarmonicFrameMap;

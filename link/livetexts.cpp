@@ -1,0 +1,56 @@
+#include "link/livetexts.h"
+
+#include <cmath>
+
+#include "link/errors.h"
+#include "link/valueformat.h"
+
+namespace {
+
+const QString NoValue = QStringLiteral("----");
+
+// The meter's own approximation of pi, which the readout's cos and sin are computed with.
+constexpr double MeterPi = 3.1415926;
+
+std::optional<double> PhaseRadians(const QString& phaseAngle) {
+  const double degrees = TextNumber(phaseAngle);
+  if (degrees < -180 || degrees > 180) return std::nullopt;
+  return degrees * MeterPi / 180;
+}
+
+QString ThreeDecimals(double value) {
+  return FormatValue(1, 1, vkThreeDecimals, static_cast<float>(value));
+}
+
+}  // namespace
+
+double TextNumber(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) {
+    throw ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
+  }
+  return value;
+}
+
+QString PhaseCosText(const QString& phaseAngle) {
+  const std::optional<double> radians = PhaseRadians(phaseAngle);
+  return radians ? ThreeDecimals(std::cos(*radians)) : NoValue;
+}
+
+QString PhaseSinText(const QString& phaseAngle) {
+  const std::optional<double> radians = PhaseRadians(phaseAngle);
+  return radians ? ThreeDecimals(std::sin(*radians)) : NoValue;
+}
+
+double StripSampleValue(const QString& text, double lo, double hi) {
+  const double value = TextNumber(text);
+  return value < lo || value > hi ? -1 : value;
+}
+
+std::optional<QString> PercentText(double part, double whole) {
+  if (whole == 0) return std::nullopt;
+  const QString text = FormatValue(1, 1, vkPercent, static_cast<float>(part / whole));
+  const double percent = TextNumber(text);
+  return percent < 0 || percent > 100 ? NoValue : text;
+}

@@ -1,0 +1,102 @@
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <optional>
+
+#include "link/errors.h"
+
+namespace {
+
+QStringList ReadLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString text = QString::fromUtf8(file.readAll());
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// The section a header line opens, if it is one.
+std::optional<QString> SectionOf(const QString& line) {
+  const QString trimmed = line.trimmed();
+  if (!trimmed.startsWith(QLatin1Char('[')) || !trimmed.endsWith(QLatin1Char(']'))) {
+    return std::nullopt;
+  }
+  return trimmed.mid(1, trimmed.size() - 2).trimmed();
+}
+
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Where a key stands: the index of its line, or where a new key of the section would go.
+struct Place {
+  qsizetype sectionEnd = -1;  // line after the section's last key line; -1: no such section
+  qsizetype keyLine = -1;
+  QString value;
+};
+
+Place Find(const QStringList& lines, const QString& section, const QString& key) {
+  Place place;
+  bool inSection = false;
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    if (const std::optional<QString> header = SectionOf(lines[n])) {
+      if (inSection) return place;
+      inSection = place.sectionEnd < 0 && SameName(*header, section);
+      if (inSection) place.sectionEnd = n + 1;
+      continue;
+    }
+    if (!inSection) continue;
+    const QString& line = lines[n];
+    if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char(';'))) continue;
+    place.sectionEnd = n + 1;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0 || !SameName(line.left(equals).trimmed(), key)) continue;
+    place.keyLine = n;
+    place.value = line.mid(equals + 1).trimmed();
+    return place;
+  }
+  return place;
+}
+
+}  // namespace
+
+QString TIniFile::ReadString(const QString& section, const QString& key,
+                             const QString& defaultValue) const {
+  const Place place = Find(ReadLines(path_), section, key);
+  return place.keyLine >= 0 ? place.value : defaultValue;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+  bool ok = false;
+  const int value = ReadString(section, key, QString()).toInt(&ok);
+  return ok ? value : defaultValue;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  QStringList lines = ReadLines(path_);
+  const Place place = Find(lines, section, key);
+  const QString line = key + QLatin1Char('=') + value;
+  if (place.keyLine >= 0) {
+    lines[place.keyLine] = line;
+  } else if (place.sectionEnd >= 0) {
+    lines.insert(place.sectionEnd, line);
+  } else {
+    lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
+  }
+
+  QSaveFile file(path_);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    if (file.commit()) return;
+  }
+  throw FileOpenError(
+      QStringLiteral("Unable to write to %1: %2").arg(path_, file.errorString()).toStdString());
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
+  WriteString(section, key, QString::number(value));
+}

@@ -1,0 +1,157 @@
+#include "platform/mscomm.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "platform/comnames.h"
+#include "support/eventwait.h"
+#include "support/programfolderfixture.h"
+
+namespace {
+
+// A pseudo-terminal whose far end the control opens as COM7 through the mapping file; the test
+// writes into the near end as the meter would.
+class MSCommTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetSerialDeviceLister([] { return QStringList(); });
+    int far = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&meter_, &far, name, nullptr, nullptr), 0);
+    termios raw{};
+    tcgetattr(far, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(far, TCSANOW, &raw);
+    close(far);
+    // Writes never block: a test that fills the line goes on letting events run.
+    fcntl(meter_, F_SETFL, fcntl(meter_, F_GETFL) | O_NONBLOCK);
+    farEnd_ = QString::fromLocal8Bit(name);
+    MapCom7(farEnd_);
+    QObject::connect(&comm_, &TMSComm::OnComm, [this] { ++events_; });
+    comm_.SetCommPort(7);
+  }
+  void TearDown() override {
+    if (meter_ >= 0) close(meter_);
+    SetSerialDeviceLister({});
+  }
+
+  static void MapCom7(const QString& device) {
+    QFile file(ComNameMappingFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[SERIALCOMM]\r\nCOM7=" + device.toLocal8Bit() + "\r\n");
+  }
+  void Send(const QByteArray& bytes) const {
+    ASSERT_EQ(write(meter_, bytes.constData(), bytes.size()), bytes.size());
+  }
+
+  ProgramFolderFixture folder_;
+  int meter_ = -1;
+  QString farEnd_;
+  TMSComm comm_;
+  int events_ = 0;
+};
+
+TEST_F(MSCommTest, CountsBytesAndRaisesTheCommEventPerFiveBytes) {
+  EXPECT_FALSE(comm_.PortOpen());
+  comm_.SetPortOpen(true);
+  ASSERT_TRUE(comm_.PortOpen());
+
+  Send("abcd");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 4; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events_, 0) << "four bytes raise no event";
+
+  Send("e");
+  ASSERT_TRUE(WaitFor([&] { return events_ == 1; }));
+  Send("fghijklmno");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 15; }));
+  ASSERT_TRUE(WaitFor([&] { return events_ >= 2; }));
+
+  // The batch takes what it counted; bytes arriving after the count stay for the next batch.
+  const int counted = comm_.InBufferCount();
+  Send("pq");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 17; }));
+  EXPECT_EQ(comm_.Input(counted), QByteArray("abcdefghijklmno"));
+  EXPECT_EQ(comm_.InBufferCount(), 2);
+  EXPECT_EQ(comm_.Input(100), QByteArray("pq"));
+  EXPECT_EQ(comm_.InBufferCount(), 0);
+
+  comm_.SetPortOpen(false);
+  EXPECT_FALSE(comm_.PortOpen());
+  EXPECT_EQ(comm_.InBufferCount(), 0);
+  EXPECT_TRUE(comm_.Input(10).isEmpty());
+}
+
+TEST_F(MSCommTest, FullInputBufferHoldsBackTheRestUntilRead) {
+  comm_.SetPortOpen(true);
+  const QByteArray all(TMSComm::InBufferSize + 5000, 'x');
+  qsizetype written = 0;
+  const auto sendAndCount = [&](int expected) {
+    return WaitFor([&] {
+      while (written < all.size()) {
+        const ssize_t n = write(meter_, all.constData() + written, all.size() - written);
+        if (n <= 0) break;
+        written += n;
+      }
+      return comm_.InBufferCount() == expected;
+    });
+  };
+  ASSERT_TRUE(sendAndCount(TMSComm::InBufferSize));
+  EXPECT_EQ(comm_.Input(1000).size(), 1000);
+  ASSERT_TRUE(sendAndCount(TMSComm::InBufferSize)) << "the port takes more once there is room";
+  EXPECT_EQ(comm_.Input(TMSComm::InBufferSize).size(), TMSComm::InBufferSize);
+  ASSERT_TRUE(sendAndCount(4000));
+  EXPECT_EQ(written, all.size());
+}
+
+TEST_F(MSCommTest, FailedOpenLeavesThePortClosed) {
+  TMSComm other;
+  other.SetCommPort(7);
+  comm_.SetPortOpen(true);
+  EXPECT_THROW(other.SetPortOpen(true), PortOpenError) << "busy";
+  EXPECT_FALSE(other.PortOpen());
+  comm_.SetPortOpen(false);
+  other.SetPortOpen(true);
+  EXPECT_TRUE(other.PortOpen()) << "free again once closed";
+  other.SetPortOpen(false);
+
+  MapCom7(QStringLiteral("/dev/no-such-serial-device"));
+  EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError);
+  EXPECT_FALSE(comm_.PortOpen());
+
+  comm_.SetCommPort(8);
+  EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError) << "no device is named COM8";
+  EXPECT_FALSE(comm_.PortOpen());
+
+  EXPECT_THROW(comm_.SetCommPort(0), std::out_of_range);
+  EXPECT_THROW(comm_.SetCommPort(51), std::out_of_range);
+  EXPECT_EQ(comm_.CommPort(), 8);
+}
+
+TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAway) {
+  comm_.SetPortOpen(true);
+  Send("abc");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 3; }));
+  close(meter_);
+  meter_ = -1;
+  EXPECT_TRUE(WaitFor([&] { return !comm_.PortOpen(); }));
+  EXPECT_EQ(comm_.InBufferCount(), 0);
+  EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError) << "the device is gone";
+
+  int far = -1;
+  char name[256] = {};
+  ASSERT_EQ(openpty(&meter_, &far, name, nullptr, nullptr), 0);
+  close(far);
+  MapCom7(QString::fromLocal8Bit(name));
+  comm_.SetPortOpen(true);
+  Send("again");
+  EXPECT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 5; })) << "a new device works";
+}
+
+}  // namespace
