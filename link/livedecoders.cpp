@@ -11,6 +11,7 @@
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
 #include "platform/adodataset.h"
+#include "platform/clock.h"
 #include "platform/daycount.h"
 
 namespace {
@@ -23,8 +24,6 @@ constexpr int FirstHarmonicOrder = 1;
 constexpr int PercentCode = 8;
 
 // The time a frame is decoded at, taken once per frame.
-QDateTime DecodeTime() { return QDateTime::currentDateTime(); }
-
 QString Title(const char* title) { return QCoreApplication::translate("LiveDecoders", title); }
 
 // Appends the frame's row: header bytes as integers, float texts, and the current time as rq,
@@ -38,7 +37,7 @@ double AppendRecord(TCustomADODataSet& table, const FrameBuffer& frame, const Li
   for (const FloatField& field : map.floats) {
     table.Fields(field.position)->SetAsString(texts[field.position]);
   }
-  const QDateTime now = DecodeTime();
+  const QDateTime now = CurrentClock().Now();
   table.Fields(map.rqPosition)->SetAsDateTime(now);
   table.Post();
   return ToDayCount(now);

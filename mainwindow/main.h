@@ -1,13 +1,109 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
-// The main window: the hub that owns the readout, the charts, the grids and the data sets.
-class Tfrmmain : public QMainWindow {
+#include "platform/adoconnection.h"
+#include "platform/adoquery.h"
+#include "platform/adotable.h"
+#include "ui_main.h"
+
+class QTimer;
+class TDataSource;
+class TMSComm;
+class ListBoxLineBuffer;
+
+// The main window: the hub that owns the readout, the charts, the grids and the data sets. Its
+// controls, laid out in forms/main.ui, are members named by their component names.
+class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   Q_OBJECT
 
  public:
   explicit Tfrmmain(QWidget* parent = nullptr);
+  ~Tfrmmain() override;
+
+  // Declared before the data sets, which detach from it when they go.
+  const std::unique_ptr<TADOConnection> ADOConnection1;
+  const std::unique_ptr<TADOTable> ADOTable1;   // power
+  const std::unique_ptr<TADOTable> ADOTable2;   // PowerYs
+  const std::unique_ptr<TADOTable> ADOTable3;   // ThreePowerYs
+  const std::unique_ptr<TADOTable> ADOTable4;   // dlxb
+  const std::unique_ptr<TADOTable> ADOTable5;   // dyxb
+  const std::unique_ptr<TADOTable> ADOTable6;   // powermemo
+  const std::unique_ptr<TADOTable> ADOTable7;   // powerysmemo
+  const std::unique_ptr<TADOTable> ADOTable8;   // ThreePowerysmemo
+  const std::unique_ptr<TADOTable> ADOTable9;   // dlxbmemo
+  const std::unique_ptr<TADOTable> ADOTable10;  // dyxbmemo
+  const std::unique_ptr<TADOTable> ADOTable11;  // MEMOs
+  const std::unique_ptr<TADOQuery> qtemp;
+  const std::unique_ptr<TADOTable> ADOtongxu;  // temp
+  const std::unique_ptr<TADOQuery> ADOtongxutemp;
+
+  TDataSource* DataSource1;
+  TDataSource* DataSource2;
+  TDataSource* DataSource3;
+  TDataSource* DataSource4;
+  TDataSource* DataSource5;
+  TDataSource* DataSource12;
+  TMSComm* MSComm2;
+  QTimer* Timer1;
+
+ public slots:
+  void BitBtn6Click();
+  void BitBtn32Click();
+  void BitBtn7Click();
+  void BitBtn8Click();
+  void N5Click();
+  void N7Click();
+  void N10Click();
+  void N13Click();
+  void N11Click();
+  void N16Click();
+
+  void BitBtn31Click();
+  void BitBtn2Click();
+  void COM1Click();
+  void Timer1Timer();
+  void MSComm2Comm();
+
+  void BitBtn9Click();
+  void BitBtn10Click();
+  void DBGrid6CellClick();
+  void PageControl4Change();
+  void q16ClickSeries(int ValueIndex);
+  void q5ClickSeries(int ValueIndex);
+
+  void DBGrid1CellClick();
+  void DBGrid2CellClick();
+  void DBGrid3CellClick();
+  void DBGrid4CellClick();
+  void DBGrid5CellClick();
+  void PageControl2Change();
+  void PageControl1Change();
+  void PageControl3Change();
+  void PageControl10Change();
+  void PageControl7Change();
+  void a1CursorIndexhange(TiStripChartX* Sender);
+  void a7CursorIndexChange(TiStripChartX* Sender);
+  void a11CursorIndexChange(TiStripChartX* Sender);
+  void q3ClickSeries(int ValueIndex);
+  void q2ClickSeries(int ValueIndex);
+
+  void BitBtn34Click();
+  void BitBtn11Click();
+  void BitBtn13Click();
+  void BitBtn12Click();
+  void BitBtn14Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyEdition();
+  void BindDataSets();
+  void BindEvents();
+
+  std::unique_ptr<ListBoxLineBuffer> stagingLines_;
 };
 
 // The one main window, created at start-up and freed at exit.
