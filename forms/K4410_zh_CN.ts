@@ -7,6 +7,437 @@
         <source>Harmonic Power Clamp Meter</source>
         <translation>谐波功率表</translation>
     </message>
+    <message>
+        <source>Option data</source>
+        <comment>BitBtn6</comment>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>BitBtn32</comment>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>BitBtn7</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Single-phase power factor</source>
+        <comment>BitBtn9</comment>
+        <translation>功率因数</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <comment>BitBtn27</comment>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <comment>BitBtn11</comment>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>BitBtn13</comment>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <comment>BitBtn12</comment>
+        <translation>游标</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <comment>BitBtn14</comment>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>BitBtn5</comment>
+        <translation>启动监控</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>BitBtn2</comment>
+        <translation>停止监控</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>BitBtn8</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <comment>PageControl2</comment>
+        <translation>电   流</translation>
+    </message>
+    <message>
+        <source>current peak</source>
+        <comment>PageControl2</comment>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <comment>PageControl2</comment>
+        <translation>电    压</translation>
+    </message>
+    <message>
+        <source>voltage peak</source>
+        <comment>PageControl2</comment>
+        <translation>电压峰值</translation>
+    </message>
+    <message>
+        <source>active power</source>
+        <comment>PageControl2</comment>
+        <translation>有功功率</translation>
+    </message>
+    <message>
+        <source>apparent power</source>
+        <comment>PageControl2</comment>
+        <translation>视在功率</translation>
+    </message>
+    <message>
+        <source>reactive power</source>
+        <comment>PageControl2</comment>
+        <translation>无  功</translation>
+    </message>
+    <message>
+        <source>apparent reactive Power</source>
+        <comment>PageControl2</comment>
+        <translation>视在无功</translation>
+    </message>
+    <message>
+        <source>cosФ</source>
+        <comment>PageControl2</comment>
+        <translation>功率因数(cosФ)</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <comment>PageControl1</comment>
+        <translation>电   流</translation>
+    </message>
+    <message>
+        <source>current peak</source>
+        <comment>PageControl1</comment>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <comment>PageControl1</comment>
+        <translation>电    压</translation>
+    </message>
+    <message>
+        <source>voltage peak</source>
+        <comment>PageControl1</comment>
+        <translation>电压峰值</translation>
+    </message>
+    <message>
+        <source>cosФ</source>
+        <comment>PageControl1</comment>
+        <translation>功率因数(cosФ)</translation>
+    </message>
+    <message>
+        <source>sinФ</source>
+        <comment>PageControl1</comment>
+        <translation>反功率因数(sinФ)</translation>
+    </message>
+    <message>
+        <source>phase angle</source>
+        <comment>PageControl1</comment>
+        <translation>相  角</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <comment>PageControl3</comment>
+        <translation>电   流</translation>
+    </message>
+    <message>
+        <source>current peak</source>
+        <comment>PageControl3</comment>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <comment>PageControl3</comment>
+        <translation>电    压</translation>
+    </message>
+    <message>
+        <source>voltage peak</source>
+        <comment>PageControl3</comment>
+        <translation>电压峰值</translation>
+    </message>
+    <message>
+        <source>active power</source>
+        <comment>PageControl3</comment>
+        <translation>有功功率</translation>
+    </message>
+    <message>
+        <source>apparent power</source>
+        <comment>PageControl3</comment>
+        <translation>视在功率</translation>
+    </message>
+    <message>
+        <source>cosФ</source>
+        <comment>PageControl3</comment>
+        <translation>功率因数(cosФ)</translation>
+    </message>
+    <message>
+        <source>sinФ</source>
+        <comment>PageControl3</comment>
+        <translation>反功率因数(sinФ)</translation>
+    </message>
+    <message>
+        <source>phase angle</source>
+        <comment>PageControl3</comment>
+        <translation>相  角</translation>
+    </message>
+    <message>
+        <source>current harmonic</source>
+        <comment>PageControl10</comment>
+        <translation>电流谐波</translation>
+    </message>
+    <message>
+        <source>THD_F</source>
+        <comment>PageControl10</comment>
+        <translation>总谐波畸变率F</translation>
+    </message>
+    <message>
+        <source>THD_R</source>
+        <comment>PageControl10</comment>
+        <translation>总谐波畸变率R</translation>
+    </message>
+    <message>
+        <source>voltage harmonic</source>
+        <comment>PageControl7</comment>
+        <translation>电压谐波</translation>
+    </message>
+    <message>
+        <source>THD_F</source>
+        <comment>PageControl7</comment>
+        <translation>总谐波畸变率F</translation>
+    </message>
+    <message>
+        <source>THD_R</source>
+        <comment>PageControl7</comment>
+        <translation>总谐波畸变率R</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <comment>PageControl4</comment>
+        <translation>电   流</translation>
+    </message>
+    <message>
+        <source>current peak</source>
+        <comment>PageControl4</comment>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <comment>PageControl4</comment>
+        <translation>电    压</translation>
+    </message>
+    <message>
+        <source>voltage peak</source>
+        <comment>PageControl4</comment>
+        <translation>电压峰值</translation>
+    </message>
+    <message>
+        <source>active power</source>
+        <comment>PageControl4</comment>
+        <translation>功  率</translation>
+    </message>
+    <message>
+        <source>apparent power</source>
+        <comment>PageControl4</comment>
+        <translation>视在功率</translation>
+    </message>
+    <message>
+        <source>reactive power</source>
+        <comment>PageControl4</comment>
+        <translation>无  功</translation>
+    </message>
+    <message>
+        <source>apparent reactive power</source>
+        <comment>PageControl4</comment>
+        <translation>视在无功</translation>
+    </message>
+    <message>
+        <source>cosФ</source>
+        <comment>PageControl4</comment>
+        <translation>功率因数(cosФ)</translation>
+    </message>
+    <message>
+        <source>sinФ</source>
+        <comment>PageControl4</comment>
+        <translation>反功率因数(sinФ)</translation>
+    </message>
+    <message>
+        <source>phase angle</source>
+        <comment>PageControl4</comment>
+        <translation>相角</translation>
+    </message>
+    <message>
+        <source>voltage harmonic</source>
+        <comment>PageControl4</comment>
+        <translation>电压谐波</translation>
+    </message>
+    <message>
+        <source>THD_F(Voltage)</source>
+        <comment>PageControl4</comment>
+        <translation>总谐波畸变率F(电压)</translation>
+    </message>
+    <message>
+        <source>THD_R(Voltage)</source>
+        <comment>PageControl4</comment>
+        <translation>总谐波畸变率R(电压)</translation>
+    </message>
+    <message>
+        <source>current harmonic</source>
+        <comment>PageControl4</comment>
+        <translation>电流谐波</translation>
+    </message>
+    <message>
+        <source>THD_F(Current)</source>
+        <comment>PageControl4</comment>
+        <translation>总谐波畸变率F(电流)</translation>
+    </message>
+    <message>
+        <source>THD_R(Current)</source>
+        <comment>PageControl4</comment>
+        <translation>总谐波畸变率R(电流)</translation>
+    </message>
+    <message>
+        <source>currently min/max</source>
+        <translation>当前最小值/最大值</translation>
+    </message>
+    <message>
+        <source>currently data</source>
+        <translation>当前数据</translation>
+    </message>
+    <message>
+        <source>active power</source>
+        <translation>有功功率</translation>
+    </message>
+    <message>
+        <source>apparent power</source>
+        <translation>视在功率</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>电    压</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>电    流</translation>
+    </message>
+    <message>
+        <source>voltage peak</source>
+        <translation>电压峰值</translation>
+    </message>
+    <message>
+        <source>current peak</source>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>Currently Min/Max</source>
+        <translation>当前最小值/最大值</translation>
+    </message>
+    <message>
+        <source>current </source>
+        <translation>电    流</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <comment>Panel23</comment>
+        <translation>电  流</translation>
+    </message>
+    <message>
+        <source>THD_F</source>
+        <translation>总谐波畸变率F</translation>
+    </message>
+    <message>
+        <source>THD_R</source>
+        <translation>总谐波畸变率R</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>频   率</translation>
+    </message>
+    <message>
+        <source>current harmonic</source>
+        <translation>当次谐波</translation>
+    </message>
+    <message>
+        <source>harmonic %</source>
+        <translation>谐波百分比</translation>
+    </message>
+    <message>
+        <source>voltage harmonic</source>
+        <translation>当次谐波</translation>
+    </message>
+    <message>
+        <source>Current Peak</source>
+        <translation>电流峰值</translation>
+    </message>
+    <message>
+        <source>Monitor stoped</source>
+        <translation>监控已停止</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>N10</comment>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>N5</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Option data</source>
+        <comment>N7</comment>
+        <translation>设置数据</translation>
+    </message>
+    <message>
+        <source>Exit system</source>
+        <comment>N13</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>N11</comment>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>N16</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>N1</comment>
+        <translation>文 件</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <comment>N15</comment>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <comment>N6</comment>
+        <translation>设 置</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>N12</comment>
+        <translation>退 出</translation>
+    </message>
 </context>
 <context>
     <name>LiveDecoders</name>

@@ -8,6 +8,7 @@
 #include "platform/adotable.h"
 #include "ui_main.h"
 
+class QMenu;
 class QTimer;
 class TDataSource;
 class TMSComm;
@@ -39,14 +40,16 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   const std::unique_ptr<TADOTable> ADOtongxu;  // temp
   const std::unique_ptr<TADOQuery> ADOtongxutemp;
 
-  TDataSource* DataSource1;
-  TDataSource* DataSource2;
-  TDataSource* DataSource3;
-  TDataSource* DataSource4;
-  TDataSource* DataSource5;
-  TDataSource* DataSource12;
-  TMSComm* MSComm2;
-  QTimer* Timer1;
+  TDataSource* DataSource1 = nullptr;
+  TDataSource* DataSource2 = nullptr;
+  TDataSource* DataSource3 = nullptr;
+  TDataSource* DataSource4 = nullptr;
+  TDataSource* DataSource5 = nullptr;
+  TDataSource* DataSource12 = nullptr;
+  TMSComm* MSComm2 = nullptr;
+  QTimer* Timer1 = nullptr;
+  // The tray icon's menu: N11 "Show", N16 "Exit".
+  QMenu* PopupMenu1 = nullptr;
 
  public slots:
   void BitBtn6Click();

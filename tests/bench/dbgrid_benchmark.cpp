@@ -23,18 +23,7 @@ struct PowerGrid {
     connection.SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
     connection.Open();
     FillPowerRows(connection, rows);
-    ADOTable1.SetConnection(&connection);
-    ADOTable1.SetTableName(QStringLiteral("power"));
-    for (const TColumn& column :
-         connection.TableColumns(QStringLiteral("main"), QStringLiteral("power"))) {
-      ADOTable1.AddField(column.name);
-    }
-    ADOTable1.FieldByName(QStringLiteral("true_power"))->OnGetText = [](TField* Sender,
-                                                                        QString& Text, bool) {
-      const int range =
-          Sender->DataSet()->FieldByName(QStringLiteral("volt_amp_real_index"))->AsInteger();
-      Text = QString::number(Sender->AsFloat(), 'f', range);
-    };
+    DeclarePowerTable(ADOTable1, connection);
     DataSource1.SetDataSet(&ADOTable1);
     DBGrid1.resize(560, 300);
     DBGrid1.SetDataSource(&DataSource1);

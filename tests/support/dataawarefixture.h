@@ -12,18 +12,7 @@ class DataAwareTest : public DatabaseTest {
  protected:
   void SetUp() override {
     DatabaseTest::SetUp();
-    ADOTable1.SetConnection(&ADOConnection1);
-    ADOTable1.SetTableName(QStringLiteral("power"));
-    for (const TColumn& column :
-         ADOConnection1.TableColumns(QStringLiteral("main"), QStringLiteral("power"))) {
-      ADOTable1.AddField(column.name);
-    }
-    ADOTable1.FieldByName(QStringLiteral("true_power"))->OnGetText = [](TField* Sender,
-                                                                        QString& Text, bool) {
-      const int range =
-          Sender->DataSet()->FieldByName(QStringLiteral("volt_amp_real_index"))->AsInteger();
-      Text = QString::number(Sender->AsFloat(), 'f', range);
-    };
+    DeclarePowerTable(ADOTable1, ADOConnection1);
     ADOTable1.Open();
     DataSource1.SetDataSet(&ADOTable1);
   }

@@ -1,6 +1,7 @@
 #include "support/powerrows.h"
 
 #include "platform/adoconnection.h"
+#include "platform/adotable.h"
 
 void FillPowerRows(TADOConnection& connection, int rows) {
   connection.Execute(
@@ -13,3 +14,18 @@ void FillPowerRows(TADOConnection& connection, int rows) {
 double PowerRowValue(int row) { return 1000 + row + 0.56789; }
 
 QString PowerRowText(int row) { return QString::number(PowerRowValue(row), 'f', row % 4); }
+
+void DeclarePowerTable(TADOTable& table, TADOConnection& connection) {
+  table.SetConnection(&connection);
+  table.SetTableName(QStringLiteral("power"));
+  for (const TColumn& column :
+       connection.TableColumns(QStringLiteral("main"), QStringLiteral("power"))) {
+    table.AddField(column.name);
+  }
+  table.FieldByName(QStringLiteral("true_power"))->OnGetText = [](TField* Sender, QString& Text,
+                                                                  bool) {
+    const int range =
+        Sender->DataSet()->FieldByName(QStringLiteral("volt_amp_real_index"))->AsInteger();
+    Text = QString::number(Sender->AsFloat(), 'f', range);
+  };
+}
