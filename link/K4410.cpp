@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "link/edition.h"
+#include "link/fonts.h"
 #include "mainwindow/main.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  InstallFontSubstitutions();
 #ifdef K4410_CHINESE_EDITION
   SetEdition(Edition::Chinese);
 #else

@@ -187,3 +187,11 @@ void InstallLiveDecoders(MeterDisplay& display, const LiveTables& tables) {
   bind(FrameMode::CurrentHarmonicFrame, DecodeCurrentHarmonicFrame, tables.ADOTable4);
   bind(FrameMode::VoltageHarmonicFrame, DecodeVoltageHarmonicFrame, tables.ADOTable5);
 }
+
+void RemoveLiveDecoders() {
+  for (FrameMode mode :
+       {FrameMode::PowerFrame, FrameMode::PowerFactorFrame, FrameMode::ThreePhaseFrame,
+        FrameMode::CurrentHarmonicFrame, FrameMode::VoltageHarmonicFrame}) {
+    DecoderOf(mode) = nullptr;
+  }
+}

@@ -32,3 +32,6 @@ void DecodeVoltageHarmonicFrame(const FrameBuffer& frame, MeterDisplay& display,
 // Binds the five decoders into FrameDecoders(), on the display and the tables, which must outlive
 // the binding.
 void InstallLiveDecoders(MeterDisplay& display, const LiveTables& tables);
+
+// Unbinds the five decoders, before the display or the tables go.
+void RemoveLiveDecoders();

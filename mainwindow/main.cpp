@@ -7,10 +7,14 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <tuple>
 
 #include "link/edition.h"
+#include "link/livedecoders.h"
 #include "mainwindow/facepictures.h"
+#include "mainwindow/fieldlists.h"
 #include "mainwindow/listboxbuffer.h"
+#include "mainwindow/meterdisplay.h"
 #include "platform/datasource.h"
 #include "platform/mscomm.h"
 
@@ -90,12 +94,16 @@ Tfrmmain::Tfrmmain(QWidget* parent)
   SetStagingLineBuffer(stagingLines_.get());
 
   BindDataSets();
+  BindGridsAndFields();
   BindEvents();
   ApplyEdition();
   PaintFacePictures(this);
+  display_ = std::make_unique<MainWindowDisplay>(this);
+  InstallLiveDecoders(*display_, {*ADOTable1, *ADOTable2, *ADOTable3, *ADOTable4, *ADOTable5});
 }
 
 Tfrmmain::~Tfrmmain() {
+  RemoveLiveDecoders();
   if (&StagingLineBuffer() == stagingLines_.get()) SetStagingLineBuffer(nullptr);
 }
 
@@ -150,6 +158,24 @@ void Tfrmmain::BindDataSets() {
   for (TDBEdit* edit : findChildren<TDBEdit*>()) {
     edit->SetDataSource(sourceOf(edit));
     edit->SetDataField(edit->property("DataField").toString());
+  }
+}
+
+// The field lists of the shown tables, their display texts and their grids' headings.
+void Tfrmmain::BindGridsAndFields() {
+  const std::tuple<TADOTable*, RecordTable, TDBGrid*> shown[] = {
+      {ADOTable1.get(), RecordTable::power, DBGrid1},
+      {ADOTable2.get(), RecordTable::PowerYs, DBGrid2},
+      {ADOTable3.get(), RecordTable::ThreePowerYs, DBGrid3},
+      {ADOTable4.get(), RecordTable::dlxb, DBGrid4},
+      {ADOTable5.get(), RecordTable::dyxb, DBGrid5},
+      {ADOTable11.get(), RecordTable::MEMOs, DBGrid6}};
+  for (const auto& [dataSet, table, grid] : shown) {
+    DeclareFieldList(*dataSet, table);
+    BindFieldDisplayTexts(*dataSet, table);
+    QStringList headings;
+    for (const FieldListEntry& field : FieldList(table)) headings << FieldHeading(field);
+    grid->SetColumnTitles(headings);
   }
 }
 

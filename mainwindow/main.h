@@ -13,6 +13,7 @@ class QTimer;
 class TDataSource;
 class TMSComm;
 class ListBoxLineBuffer;
+class MainWindowDisplay;
 
 // The main window: the hub that owns the readout, the charts, the grids and the data sets. Its
 // controls, laid out in forms/main.ui, are members named by their component names.
@@ -50,6 +51,9 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   QTimer* Timer1 = nullptr;
   // The tray icon's menu: N11 "Show", N16 "Exit".
   QMenu* PopupMenu1 = nullptr;
+
+  // The meter display operations on this window's controls, which the decoders drive.
+  MainWindowDisplay& Display() { return *display_; }
 
  public slots:
   void BitBtn6Click();
@@ -106,7 +110,10 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   void BindDataSets();
   void BindEvents();
 
+  void BindGridsAndFields();
+
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;
+  std::unique_ptr<MainWindowDisplay> display_;
 };
 
 // The one main window, created at start-up and freed at exit.

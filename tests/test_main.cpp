@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include "link/fonts.h"
+
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  InstallFontSubstitutions();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
