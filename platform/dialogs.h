@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Message boxes, file dialogs and modal forms. The program shows them only through this layer, so
+// that tests install a recorder that answers at once instead of blocking.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A message box with the text and an OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The report of an error that no handler caught: the window or dialog stays open.
+  virtual void ShowError(const QString& text) = 0;
+  // The file the user picked, or an empty text when the dialog was cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                               const QString& filter) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                               const QString& filter) = 0;
+  // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+  virtual int ShowModal(QDialog& dialog) = 0;
+};
+
+Dialogs& CurrentDialogs();
+// Installs a dialogs layer; nullptr restores the one that shows real windows.
+void SetDialogs(Dialogs* dialogs);
