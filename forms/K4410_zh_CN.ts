@@ -462,4 +462,11 @@
         <translation>电压谐波</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Program is running!</source>
+        <translation>该程序已经运行!</translation>
+    </message>
+</context>
 </TS>

@@ -1,22 +1,13 @@
-// The executable: sets the edition it was built as and runs the program.
+// The executable: runs the program in the edition it was built as.
 #include <QApplication>
 
-#include "link/edition.h"
-#include "link/fonts.h"
-#include "mainwindow/main.h"
+#include "link/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  InstallFontSubstitutions();
 #ifdef K4410_CHINESE_EDITION
-  SetEdition(Edition::Chinese);
+  return RunProgram(Edition::Chinese);
 #else
-  SetEdition(Edition::English);
+  return RunProgram(Edition::English);
 #endif
-  frmmain = new Tfrmmain;
-  frmmain->show();
-  const int result = QApplication::exec();
-  delete frmmain;
-  frmmain = nullptr;
-  return result;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "link/edition.h"
+
+// The program's main block: numbers with "." whatever the user's locale, one instance per window
+// title, the application title, the main window and the message loop. Needs the application
+// object; returns the loop's exit code.
+int RunProgram(Edition edition);
+
+// The stored window title ("titleE", in the Chinese edition "title", of sysoption.ini).
+QString StoredTitle();
+
+// When a window with the stored title runs already, says so and returns true.
+bool RefuseSecondInstance();

@@ -1,0 +1,38 @@
+#include "link/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "link/programfolder.h"
+#include "platform/inifile.h"
+#include "platform/windowsearch.h"
+#include "support/programfolderfixture.h"
+#include "support/recordingdialogs.h"
+
+namespace {
+
+TEST(Program, ASecondInstanceUnderTheStoredTitleIsRefused) {
+  for (const Edition edition : {Edition::English, Edition::Chinese}) {
+    SetEdition(edition);
+    ProgramFolderFixture folder;
+    RecordingDialogs dialogs;
+    const bool chinese = edition == Edition::Chinese;
+    EXPECT_EQ(StoredTitle(), chinese ? QStringLiteral("谐波功率表")
+                                     : QStringLiteral("Harmonic Power Clamp Meter"));
+    const QString title = QStringLiteral("功率表 %1").arg(QCoreApplication::applicationPid());
+    TIniFile(ProgramPath(QStringLiteral("\\sysoption.ini")))
+        .WriteString(QStringLiteral("data"),
+                     chinese ? QStringLiteral("title") : QStringLiteral("titleE"), title);
+    EXPECT_FALSE(RefuseSecondInstance());
+
+    WindowTitleRegistration running;
+    ASSERT_TRUE(running.Register(title));
+    EXPECT_TRUE(RefuseSecondInstance());
+    EXPECT_EQ(dialogs.messages, QStringList{chinese ? QStringLiteral("该程序已经运行!")
+                                                    : QStringLiteral("Program is running!")});
+  }
+  SetEdition(Edition::English);
+}
+
+}  // namespace
