@@ -469,4 +469,108 @@
         <translation>该程序已经运行!</translation>
     </message>
 </context>
+<context>
+    <name>ReceiveBatch</name>
+    <message>
+        <source>Monitoring...</source>
+        <translation>接收中...</translation>
+    </message>
+    <message>
+        <source>Monitor stoped</source>
+        <translation>接收已停止</translation>
+    </message>
+    <message>
+        <source>Monitor Stoped</source>
+        <translation>接收已停止</translation>
+    </message>
+    <message>
+        <source>Serial initialization has not yet been completed or serial port settings are not correct，please check!</source>
+        <comment>Start</comment>
+        <translation>串口设置不正确!</translation>
+    </message>
+    <message>
+        <source>Serial initialization has not yet been completed or serial port settings are not correct，please check!</source>
+        <comment>port menu</comment>
+        <translation>串口初始化还没有完成或串口设置不正确，请检查</translation>
+    </message>
+    <message>
+        <source>Accept data</source>
+        <translation>接到数据</translation>
+    </message>
+    <message>
+        <source>No data, please check!</source>
+        <translation>没有接到数据，请检查!</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmoption</name>
+    <message>
+        <source>Option</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Gridx</source>
+        <translation>网格X</translation>
+    </message>
+    <message>
+        <source>Gridy</source>
+        <translation>网格Y</translation>
+    </message>
+    <message>
+        <source>Curve former color</source>
+        <translation>曲线前景颜色</translation>
+    </message>
+    <message>
+        <source>Curve background color</source>
+        <translation>曲线背景颜色</translation>
+    </message>
+    <message>
+        <source>Curve word color</source>
+        <translation>曲线文字颜色</translation>
+    </message>
+    <message>
+        <source>Curve color</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Grid color</source>
+        <translation>网格颜色</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>测试人</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>测试对象</translation>
+    </message>
+    <message>
+        <source>Instrument s/n</source>
+        <translation>仪器编号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>测试日期</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>商标</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>产品型号</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Some functions need to restart the software system!</source>
+        <translation>有些功能需重新启动系统才生效,建议重新启动系统</translation>
+    </message>
+</context>
 </TS>

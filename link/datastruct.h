@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -15,3 +16,26 @@ extern QString CurrentTableName;
 
 // At least one frame has been decoded since start-up (or the screen-size restart said so).
 extern std::uint8_t DataReceived;
+
+// Flags and counters of the receive batch.
+
+// A stored frame was decoded in the current batch; cleared by the batch end that shows the first
+// stored record.
+extern std::uint8_t MemoTransferDone;
+// MEMOs was already emptied in the current batch.
+extern std::uint8_t MemoTableCleared;
+// A batch started by a comm event runs; while it is set, comm events start no batch.
+extern std::uint8_t BatchStarted;
+// The running batch must leave its loop at its next pass.
+extern std::uint8_t StopRequested;
+// The batch loop runs. The end of a batch nested in another clears it for both.
+extern std::uint8_t MonitorRunning;
+// Number of the next staging file the batch looks for; 0 between batches.
+extern std::int32_t StagingFileNo;
+// The clock's one-time work (emptying the staging folder) is done.
+extern std::uint8_t TimerFirstTick;
+// Tick count in milliseconds when the batch started or last replayed a staging file.
+extern double LastActivityTick;
+// The bytes of the last port read and the staging line built from them.
+extern QByteArray ReceivedBytes;
+extern QString ReceivedLine;

@@ -4,10 +4,9 @@
 #include <clocale>
 
 #include "link/fonts.h"
-#include "link/programfolder.h"
+#include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
-#include "platform/inifile.h"
 #include "platform/windowsearch.h"
 
 namespace {
@@ -15,14 +14,6 @@ namespace {
 const char* const englishTitle = "Harmonic Power Clamp Meter";
 
 }  // namespace
-
-QString StoredTitle() {
-  const bool chinese = CurrentEdition() == Edition::Chinese;
-  return TIniFile(ProgramPath(QStringLiteral("\\sysoption.ini")))
-      .ReadString(QStringLiteral("data"),
-                  chinese ? QStringLiteral("title") : QStringLiteral("titleE"),
-                  chinese ? QStringLiteral("谐波功率表") : QString::fromLatin1(englishTitle));
-}
 
 bool RefuseSecondInstance() {
   if (!FindWindowTitle(StoredTitle())) return false;
@@ -38,7 +29,7 @@ int RunProgram(Edition edition) {
   std::setlocale(LC_NUMERIC, "C");
   if (RefuseSecondInstance()) return 0;
   if (edition == Edition::English) {
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(englishTitle));
+    SetApplicationTitle(QString::fromLatin1(englishTitle));
   }
 
   frmmain = new Tfrmmain;

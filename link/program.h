@@ -9,8 +9,5 @@
 // object; returns the loop's exit code.
 int RunProgram(Edition edition);
 
-// The stored window title ("titleE", in the Chinese edition "title", of sysoption.ini).
-QString StoredTitle();
-
 // When a window with the stored title runs already, says so and returns true.
 bool RefuseSecondInstance();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -11,11 +12,16 @@
 
 #include "link/edition.h"
 #include "link/livedecoders.h"
+#include "link/option.h"
+#include "link/portcontrol.h"
+#include "link/receivebatch.h"
+#include "link/settings.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/fieldlists.h"
 #include "mainwindow/listboxbuffer.h"
 #include "mainwindow/meterdisplay.h"
 #include "platform/datasource.h"
+#include "platform/dialogs.h"
 #include "platform/mscomm.h"
 
 Tfrmmain* frmmain = nullptr;
@@ -256,22 +262,34 @@ bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Tfrmmain::BitBtn6Click() {}
+void Tfrmmain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) WMSetText(*this);
+}
+
+void Tfrmmain::BitBtn6Click() {
+  if (frmoption == nullptr) frmoption = new Tfrmoption(*this);
+  const auto release = qScopeGuard([] {
+    delete frmoption;
+    frmoption = nullptr;
+  });
+  CurrentDialogs().ShowModal(*frmoption);
+}
 void Tfrmmain::BitBtn32Click() {}
 void Tfrmmain::BitBtn7Click() {}
 void Tfrmmain::BitBtn8Click() {}
 void Tfrmmain::N5Click() {}
-void Tfrmmain::N7Click() {}
+void Tfrmmain::N7Click() { BitBtn6Click(); }
 void Tfrmmain::N10Click() {}
 void Tfrmmain::N13Click() {}
 void Tfrmmain::N11Click() {}
 void Tfrmmain::N16Click() {}
 
-void Tfrmmain::BitBtn31Click() {}
-void Tfrmmain::BitBtn2Click() {}
-void Tfrmmain::COM1Click() {}
-void Tfrmmain::Timer1Timer() {}
-void Tfrmmain::MSComm2Comm() {}
+void Tfrmmain::BitBtn31Click() { ::BitBtn31Click(*this); }
+void Tfrmmain::BitBtn2Click() { ::BitBtn2Click(*this); }
+void Tfrmmain::COM1Click() { ::COM1Click(*this, qobject_cast<QAction*>(sender())); }
+void Tfrmmain::Timer1Timer() { ::Timer1Timer(*this); }
+void Tfrmmain::MSComm2Comm() { ::MSComm2Comm(*this); }
 
 void Tfrmmain::BitBtn9Click() {}
 void Tfrmmain::BitBtn10Click() {}

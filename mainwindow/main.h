@@ -104,6 +104,8 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new caption runs WMSetText, which keeps the stored title showing.
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyEdition();

@@ -10,10 +10,12 @@ namespace {
 class WindowDialogs : public Dialogs {
  public:
   void ShowMessage(const QString& text) override {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                             text);
   }
   void ShowError(const QString& text) override {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          text);
   }
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                        const QString& filter) override {

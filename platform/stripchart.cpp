@@ -14,10 +14,14 @@ namespace {
 constexpr int kPanTool = 3;
 constexpr int kCursorTool = 4;
 constexpr int kAutomaticTickCount = 5;
+// Each tick draws a grid line; a count in the millions would take the window minutes to paint.
+constexpr int kMaxTickCount = 100;
 // A fitted Y span reaches this share of the samples' range beyond them at each end.
 constexpr double kYMargin = 0.05;
 
-int TickCountOrAutomatic(int count) { return count > 0 ? count : kAutomaticTickCount; }
+int TickCountOrAutomatic(int count) {
+  return count > 0 ? std::min(count, kMaxTickCount) : kAutomaticTickCount;
+}
 
 bool IsFactor(double factor) { return std::isfinite(factor) && factor > 0; }
 

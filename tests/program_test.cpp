@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "link/programfolder.h"
+#include "link/settings.h"
 #include "platform/inifile.h"
 #include "platform/windowsearch.h"
 #include "support/programfolderfixture.h"

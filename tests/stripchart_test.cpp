@@ -352,6 +352,14 @@ TEST(StripChart, TimeAxisShowsTimesOfDayAtAboutTheTickCount) {
   QCoreApplication::processEvents();
   EXPECT_EQ(PlotOf(chart)->xAxis->tickVectorLabels(),
             (QVector<QString>{"12:00:00", "12:00:10", "12:00:20", "12:00:30"}));
+
+  // A million grid lines would keep the window painting for minutes: a hundred at most are drawn.
+  chart.SetXAxisTickMajorCount(1000000);
+  chart.SetYAxisTickMajorCount(1000000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chart.XAxisTickMajorCount(), 1000000);
+  EXPECT_LE(PlotOf(chart)->xAxis->tickVector().size(), 110);
+  EXPECT_LE(PlotOf(chart)->yAxis->tickVector().size(), 110);
 }
 
 }  // namespace

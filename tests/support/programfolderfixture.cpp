@@ -23,6 +23,17 @@ QString ProgramFolderFixture::InstallDatabase() const {
   return target;
 }
 
+void ProgramFolderFixture::InstallIcons() const {
+  const QDir source(QStringLiteral(K4410_ICON_FOLDER));
+  const QDir target(QDir(dir_.path()).filePath(QStringLiteral("icon")));
+  for (const QString& name : source.entryList(QDir::Files)) {
+    QFile::remove(target.filePath(name));
+    if (!QFile::copy(source.filePath(name), target.filePath(name))) {
+      throw std::runtime_error("cannot copy the picture " + name.toStdString());
+    }
+  }
+}
+
 QString ConnectionStringFor(const QString& databaseFile) {
   return QStringLiteral(
              "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;"

@@ -17,6 +17,8 @@ class ProgramFolderFixture {
   QString Path() const { return dir_.path(); }
   // Puts a fresh copy of the database file that the build made into data/ and returns its path.
   QString InstallDatabase() const;
+  // Copies the program's pictures into icon/.
+  void InstallIcons() const;
 
  private:
   QTemporaryDir dir_;

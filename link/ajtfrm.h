@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+// The screen size at the last check, 0 × 0 until the first.
+extern std::int32_t LastScreenWidth;
+extern std::int32_t LastScreenHeight;
+// The one-time scaling of the main window has been done.
+extern std::uint8_t FormsScaled;
+
+// Lays the form out for the screen: the first call after FormsScaled was cleared scales it from
+// the 800-pixel-wide design to the screen's width; a later call that finds another screen size
+// restarts the program so that the new instance lays itself out afresh.
+void AdjustForm(QWidget* form);
+
+// Scales every control of the form, its size and its fonts by multiplier : divisor.
+void ScaleBy(QWidget* form, int multiplier, int divisor);

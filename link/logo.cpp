@@ -1,0 +1,70 @@
+#include "link/logo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <csetjmp>
+#include <cstdio>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a fatal error through error_exit, which must not return; it jumps back to the
+// decoding routine, which then releases the decompressor.
+struct JpegErrorManager {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings of a damaged but readable file are not shown.
+void IgnoreMessage(j_common_ptr) {}
+
+// Nothing with a destructor lives in this frame between setjmp and a jump back to it; the image
+// belongs to the caller.
+bool Decompress(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image) {
+  if (setjmp(reinterpret_cast<JpegErrorManager*>(info.err)->jump) != 0) return false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB888);
+  if (image.isNull()) return false;  // too large to hold
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return {};
+  jpeg_decompress_struct info{};
+  JpegErrorManager error{};
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = JumpOnError;
+  error.manager.output_message = IgnoreMessage;
+  QImage image;
+  const bool decoded = Decompress(info, bytes, image);
+  jpeg_destroy_decompress(&info);
+  return decoded ? image : QImage();
+}
+
+QImage LoadLogoPicture(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("bmp")) return QImage(path, "BMP");
+  if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return DecodeJpeg(file.readAll());
+}

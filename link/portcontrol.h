@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class Tfrmmain;
+
+// A port menu item was clicked: checks it alone, moves the serial control to the item's port
+// number (its "Tag"), reopens the port when monitoring and records the choice in port.ini. A port
+// that fails to open shows the port menu's message and stopped state; port.ini is still written.
+// Other errors are reported as by the default error handler.
+void COM1Click(Tfrmmain& frmmain, QAction* item);
+
+// Removes the check mark from every item of the port menu.
+void UncheckPortMenuItems(Tfrmmain& frmmain);
+
+// Fills the list with the machine's serial port names, sorted as text (COM10 before COM2); leaves
+// it as it was when the machine has none.
+void ListSerialPorts(QStringList& ports);
+
+// Deletes the folder with all its contents, permanently; tells whether that succeeded.
+bool DeleteDirectoryTree(const QString& folder);

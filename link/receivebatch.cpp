@@ -1,0 +1,242 @@
+#include "link/receivebatch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "link/datastruct.h"
+#include "link/edition.h"
+#include "link/errors.h"
+#include "link/framescanner.h"
+#include "link/handlererror.h"
+#include "link/portcontrol.h"
+#include "link/programfolder.h"
+#include "link/receivetexts.h"
+#include "mainwindow/main.h"
+#include "platform/clock.h"
+#include "platform/mscomm.h"
+
+namespace {
+
+// The batch reads the port once more than this many milliseconds have passed since it started or
+// last replayed a staging file.
+constexpr double ReadDelayMs = 50;
+
+QString SystemFolder() { return ProgramPath(QStringLiteral("\\system")); }
+
+// A picture of the icon folder; a file that is missing or no picture is an error.
+QPixmap Picture(const char* relativeName) {
+  const QString path = ProgramPath(QString::fromLatin1(relativeName));
+  QPixmap picture;
+  if (!picture.load(path)) {
+    throw FileOpenError(QStringLiteral("Cannot open file \"%1\".").arg(path).toStdString());
+  }
+  return picture;
+}
+
+void ShowActivity(Tfrmmain& frmmain, const char* picture) {
+  frmmain.Image12->setPixmap(Picture(picture));
+}
+
+int ActivityState(const Tfrmmain& frmmain) { return frmmain.Image12->property("Tag").toInt(); }
+
+void SetActivityState(Tfrmmain& frmmain, int state) { frmmain.Image12->setProperty("Tag", state); }
+
+void SetGlyphs(Tfrmmain& frmmain, const char* stopGlyph) {
+  frmmain.BitBtn5->setIcon(Picture("\\icon\\button_play_over.bmp"));
+  frmmain.BitBtn2->setIcon(Picture(stopGlyph));
+}
+
+// Deletes and re-creates the staging folder; the window does not respond during the pauses.
+void RenewStagingFolder(int pauseMs) {
+  DeleteDirectoryTree(SystemFolder());
+  CurrentClock().Sleep(pauseMs);
+  QDir().mkpath(SystemFolder());
+  CurrentClock().Sleep(pauseMs);
+}
+
+void EnableRecordTools(Tfrmmain& frmmain) {
+  for (QPushButton* button :
+       {frmmain.BitBtn9, frmmain.BitBtn10, frmmain.BitBtn6, frmmain.BitBtn32, frmmain.BitBtn7,
+        frmmain.BitBtn11, frmmain.BitBtn13, frmmain.BitBtn12, frmmain.BitBtn14, frmmain.BitBtn27}) {
+    button->setEnabled(true);
+  }
+}
+
+void ClearLineBuffers(Tfrmmain& frmmain) {
+  frmmain.ListBox1->clear();
+  frmmain.ListBox2->clear();
+}
+
+// Opens the port unless it is open; a failure shows the Start message and the stopped state.
+bool OpenPortForStart(Tfrmmain& frmmain) {
+  try {
+    frmmain.MSComm2->SetPortOpen(true);
+  } catch (const PortOpenError&) {
+    frmmain.Label75->setText(MonitorStoppedText());
+    frmmain.Led1->SetActive(false);
+    CurrentDialogs().ShowMessage(StartPortFailedMessage());
+    return false;
+  }
+  frmmain.Label75->setText(MonitoringText());
+  frmmain.Led1->SetActive(true);
+  return true;
+}
+
+// Takes the bytes waiting at the port, exactly as many as counted, as one staging line.
+void ReadWaitingBytes(Tfrmmain& frmmain) {
+  const int waiting = frmmain.MSComm2->InBufferCount();
+  if (waiting <= 0) return;
+  ReceivedBytes = frmmain.MSComm2->Input(waiting);
+  QByteArray line;
+  line.reserve(ReceivedBytes.size() * 4);
+  for (const char byte : ReceivedBytes) {
+    line += QByteArray::number(static_cast<unsigned char>(byte));
+    line += ',';
+  }
+  ReceivedLine = QString::fromLatin1(line);
+  frmmain.ListBox1->addItem(ReceivedLine);
+}
+
+// Writes the lines of ListBox1 as a staging file, each ended by CR LF; no lines, an empty file.
+void WriteStagingLines(const Tfrmmain& frmmain, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    throw FileOpenError(QStringLiteral("Cannot create file \"%1\". %2")
+                            .arg(path, file.errorString())
+                            .toStdString());
+  }
+  for (int n = 0; n < frmmain.ListBox1->count(); ++n) {
+    if (file.write(frmmain.ListBox1->item(n)->text().toLatin1() + "\r\n") < 0) {
+      throw FileOpenError(QStringLiteral("Cannot write file \"%1\". %2")
+                              .arg(path, file.errorString())
+                              .toStdString());
+    }
+  }
+}
+
+void DecodeReadBytes(const QString& path) {
+  if (CurrentEdition() != Edition::Chinese) {
+    DecodeReplayFile(path);
+    return;
+  }
+  try {
+    DecodeReplayFile(path);
+  } catch (const std::exception&) {
+    // The Chinese edition goes on to the end steps whatever the decoding met.
+  }
+}
+
+// Reads the port once, decodes what came and ends the batch.
+void ReadAndEndBatch(Tfrmmain& frmmain) {
+  ReadWaitingBytes(frmmain);
+  const QString stagingFile = StagingFile(0);
+  WriteStagingLines(frmmain, stagingFile);
+  StagingFileNo = 0;
+  DecodeReadBytes(stagingFile);
+
+  SetActivityState(frmmain, 1);
+  ShowActivity(frmmain, "\\icon\\OFF.bmp");
+  if (DataReceived == 1) EnableRecordTools(frmmain);
+  frmmain.Label83->setText(BatchEndText());
+  frmmain.BitBtn5->setEnabled(true);
+  RenewStagingFolder(500);
+  ClearLineBuffers(frmmain);
+  if (MemoTransferDone == 1) {
+    MemoTransferDone = 0;
+    frmmain.ADOTable11->First();
+    frmmain.DBGrid6CellClick();
+  }
+  StagingFileNo = 0;
+  BatchStarted = 0;
+  MonitorRunning = 0;
+}
+
+}  // namespace
+
+void BitBtn31Click(Tfrmmain& frmmain) {
+  RunHandler([&] { ReceiveBatch(frmmain); });
+}
+
+void ReceiveBatch(Tfrmmain& frmmain) {
+  if (!OpenPortForStart(frmmain)) return;
+  SetGlyphs(frmmain, "\\icon\\button_pause_over.bmp");
+  MonitorRunning = 1;
+  StopRequested = 0;
+  MemoTableCleared = 0;
+  MemoTransferDone = 0;
+  for (QPushButton* button : {frmmain.BitBtn5, frmmain.BitBtn6, frmmain.BitBtn32, frmmain.BitBtn7,
+                              frmmain.BitBtn10, frmmain.BitBtn9}) {
+    button->setEnabled(false);
+  }
+  QString path = StagingFile(StagingFileNo);
+  Clock& clock = CurrentClock();
+  LastActivityTick = clock.TickCount();
+  frmmain.Label83->setText(BatchStartText());
+
+  while (MonitorRunning == 1) {
+    if (QFileInfo(path).isFile()) {
+      // Staging files with consecutive numbers, left behind or placed from elsewhere.
+      LastActivityTick = clock.TickCount();
+      DecodeReplayFile(path);
+      ++StagingFileNo;
+      path = StagingFile(StagingFileNo);
+      QCoreApplication::processEvents();
+    } else if (StopRequested == 1) {
+      return;
+    } else if (clock.TickCount() - LastActivityTick > ReadDelayMs &&
+               QFileInfo(SystemFolder()).isDir()) {
+      ReadAndEndBatch(frmmain);
+      // Messages that came meanwhile, the comm event of the next bytes among them, run after
+      // this batch has returned, not inside it: under a steady stream every batch would
+      // otherwise start inside the one before, deeper and deeper until the stack overflows.
+      return;
+    }
+    QCoreApplication::processEvents();
+  }
+}
+
+void MSComm2Comm(Tfrmmain& frmmain) {
+  RunHandler([&] {
+    if (ActivityState(frmmain) == 0) {
+      SetActivityState(frmmain, 1);
+      ShowActivity(frmmain, "\\icon\\On.bmp");
+    } else {
+      ShowActivity(frmmain, "\\icon\\OFF.bmp");
+      SetActivityState(frmmain, 0);
+    }
+    if (BatchStarted == 0) {
+      BatchStarted = 1;
+      frmmain.BitBtn31->click();
+    }
+  });
+}
+
+void BitBtn2Click(Tfrmmain& frmmain) {
+  RunHandler([&] {
+    ModeUnchanged = 0;
+    if (frmmain.MSComm2->PortOpen()) frmmain.MSComm2->SetPortOpen(false);
+    frmmain.Label83->setText(StopText());
+    frmmain.Label75->setText(MonitorStoppedText());
+    frmmain.Led1->SetActive(false);
+    StopRequested = 1;
+    RenewStagingFolder(500);
+    if (DataReceived == 1) EnableRecordTools(frmmain);
+    frmmain.BitBtn5->setEnabled(true);
+    SetGlyphs(frmmain, "\\icon\\button_pause_down.bmp");
+    ShowActivity(frmmain, "\\icon\\Off.bmp");
+    ClearLineBuffers(frmmain);
+  });
+}
+
+void Timer1Timer(Tfrmmain& frmmain) {
+  RunHandler([&] {
+    frmmain.Label84->setText(CurrentClock().Now().toString(QStringLiteral("hh:mm:ss")));
+    if (TimerFirstTick == 0) {
+      TimerFirstTick = 1;
+      RenewStagingFolder(100);
+    }
+  });
+}

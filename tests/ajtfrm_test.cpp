@@ -1,0 +1,128 @@
+#include "link/ajtfrm.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QThread>
+
+#include "link/datastruct.h"
+#include "link/programfolder.h"
+#include "platform/inifile.h"
+#include "platform/screen.h"
+#include "support/programfolderfixture.h"
+#include "support/recordingdialogs.h"
+
+namespace {
+
+// A form of the design size with a font of 14 pixels and one label on it.
+void LayOut(QWidget& form, QLabel& label) {
+  form.setFixedSize(735, 472);
+  QFont font = form.font();
+  font.setPixelSize(14);
+  form.setFont(font);
+  label.setGeometry(100, 40, 200, 30);
+  label.setFont(font);
+}
+
+void ForgetScreen() {
+  LastScreenWidth = 0;
+  LastScreenHeight = 0;
+  FormsScaled = 0;
+}
+
+class AdjustFormTest : public testing::Test {
+ protected:
+  AdjustFormTest() {
+    LayOut(form_, *label_);
+    ForgetScreen();
+    DataReceived = 0;
+    StopRequested = 0;
+  }
+  ~AdjustFormTest() override { SetScreenSize(std::nullopt); }
+
+  QString ScreenIni() const {
+    return TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
+        .ReadString(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("none"));
+  }
+
+  ProgramFolderFixture folder_;
+  RecordingDialogs dialogs_;
+  QWidget form_;
+  QLabel* label_ = new QLabel(QStringLiteral("FS"), &form_);
+};
+
+TEST_F(AdjustFormTest, FirstCallScalesTheFormByTheScreenWidth) {
+  struct Case {
+    int width;
+    QSize form;
+    QRect label;
+    int labelFont;  // (14 × (width div 800) − 2) × width / 800
+  };
+  const Case cases[] = {
+      {800, {735, 472}, {100, 40, 200, 30}, 12},
+      {1024, {941, 604}, {128, 51, 256, 38}, 15},
+      {1600, {1470, 944}, {200, 80, 400, 60}, 52},
+      {700, {643, 413}, {88, 35, 175, 26}, 1},  // below 800 the font would vanish: one pixel
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    QWidget form;
+    auto* label = new QLabel(&form);
+    LayOut(form, *label);
+    ForgetScreen();
+    SetScreenSize(QSize(c.width, 768));
+    AdjustForm(&form);
+    EXPECT_EQ(form.size(), c.form);
+    EXPECT_EQ(label->geometry(), c.label);
+    EXPECT_EQ(label->font().pixelSize(), c.labelFont);
+    EXPECT_EQ(LastScreenWidth, c.width);
+    EXPECT_EQ(FormsScaled, 1);
+    EXPECT_TRUE(form.property("Scaled").toBool());
+  }
+}
+
+TEST_F(AdjustFormTest, SameScreenLeavesTheFormAsItIs) {
+  SetScreenSize(QSize(1024, 768));
+  AdjustForm(&form_);
+  const QSize scaled = form_.size();
+  QWidget dialog;
+  dialog.setFixedSize(300, 200);
+  AdjustForm(&dialog);
+  AdjustForm(&form_);
+  EXPECT_EQ(form_.size(), scaled);
+  EXPECT_EQ(dialog.size(), QSize(300, 200));
+  EXPECT_TRUE(dialog.property("Scaled").toBool());
+  EXPECT_EQ(ScreenIni(), QStringLiteral("none"));
+}
+
+TEST_F(AdjustFormTest, AnotherScreenSizeRestartsTheProgram) {
+  SetScreenSize(QSize(1024, 768));
+  AdjustForm(&form_);
+
+  SetScreenSize(QSize(1280, 1024));
+  AdjustForm(&form_);
+  EXPECT_EQ(ScreenIni(), QStringLiteral("nodata"));
+  EXPECT_EQ(StopRequested, 1);
+  EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("Not Founded K4410.exe ")});
+
+  // With the program in its folder it is started again from there.
+  const QString program = ProgramPath(QStringLiteral("\\K4410.exe"));
+  QFile script(program);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\ntouch started\n");
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  DataReceived = 1;
+  SetScreenSize(QSize(1920, 1080));
+  AdjustForm(&form_);
+  EXPECT_EQ(ScreenIni(), QStringLiteral("data"));
+  EXPECT_EQ(dialogs_.messages.size(), 1);
+  const QString marker = ProgramPath(QStringLiteral("\\started"));
+  for (int wait = 0; wait < 100 && !QFile::exists(marker); ++wait) QThread::msleep(20);
+  EXPECT_TRUE(QFile::exists(marker));
+  DataReceived = 0;
+}
+
+}  // namespace

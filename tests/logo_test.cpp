@@ -1,0 +1,98 @@
+// Logo pictures: JPEG files through libjpeg, bitmaps through Qt, anything else gives no picture.
+#include "link/logo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+// Left half red, right half blue: colours that survive JPEG compression recognisably.
+QImage TwoColourPicture(QImage::Format format = QImage::Format_RGB32) {
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 20; x < picture.width(); ++x) picture.setPixelColor(x, y, Qt::blue);
+  }
+  return picture.convertToFormat(format);
+}
+
+bool Near(const QColor& actual, const QColor& expected) {
+  return std::abs(actual.red() - expected.red()) < 40 &&
+         std::abs(actual.green() - expected.green()) < 40 &&
+         std::abs(actual.blue() - expected.blue()) < 40;
+}
+
+class LogoTest : public testing::Test {
+ protected:
+  QString Path(const char* name) const {
+    return QDir(dir_.path()).filePath(QString::fromUtf8(name));
+  }
+  QString Save(const QImage& picture, const char* name, const char* format) const {
+    const QString path = Path(name);
+    EXPECT_TRUE(picture.save(path, format, 95)) << name;
+    return path;
+  }
+  QString Write(const char* name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  QByteArray Read(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(LogoTest, JpegFilesAreDecodedInTheirColours) {
+  const std::pair<const char*, QImage> cases[] = {
+      {"logo.jpg", TwoColourPicture()},
+      {"LOGO.JPEG", TwoColourPicture()},
+      {"grey.jpg", TwoColourPicture(QImage::Format_Grayscale8)},
+  };
+  for (const auto& [name, original] : cases) {
+    const QImage logo = LoadLogoPicture(Save(original, name, "JPG"));
+    ASSERT_EQ(logo.size(), QSize(40, 20)) << name;
+    EXPECT_TRUE(Near(logo.pixelColor(5, 10), original.pixelColor(5, 10))) << name;
+    EXPECT_TRUE(Near(logo.pixelColor(35, 10), original.pixelColor(35, 10))) << name;
+  }
+}
+
+TEST_F(LogoTest, BitmapsAreReadExactly) {
+  const QImage original = TwoColourPicture();
+  const QImage logo = LoadLogoPicture(Save(original, "logo.Bmp", "BMP"));
+  EXPECT_EQ(logo.convertToFormat(QImage::Format_RGB32), original);
+}
+
+TEST_F(LogoTest, FilesWithoutAPictureGiveNone) {
+  const QString jpeg = Save(TwoColourPicture(), "good.jpg", "JPG");
+  const QString bitmap = Save(TwoColourPicture(), "good.bmp", "BMP");
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"garbage.jpg", QByteArray("this is no picture at all, just some text")},
+      {"empty.jpg", QByteArray()},
+      {"header-only.jpg", Read(jpeg).left(20)},
+      {"bitmap-named.jpg", Read(bitmap)},
+      {"jpeg-named.bmp", Read(jpeg)},
+      {"jpeg-named.png", Read(jpeg)},
+      {"no-extension", Read(jpeg)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    EXPECT_TRUE(LoadLogoPicture(Write(name, bytes)).isNull()) << name;
+  }
+  EXPECT_TRUE(LoadLogoPicture(Path("missing.jpg")).isNull());
+  EXPECT_TRUE(LoadLogoPicture(dir_.path()).isNull()) << "a folder";
+}
+
+TEST_F(LogoTest, AJpegCutInItsPictureDataShowsWhatItHas) {
+  const QByteArray whole = Read(Save(TwoColourPicture(), "whole.jpg", "JPG"));
+  const QImage logo = DecodeJpeg(whole.left(whole.size() - 40));
+  EXPECT_EQ(logo.size(), QSize(40, 20));
+}
+
+}  // namespace

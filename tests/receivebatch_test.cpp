@@ -1,0 +1,292 @@
+// Start, the receive batch, the comm event, Stop and the clock on the main window, with a meter on
+// a pseudo-terminal and a clock whose pauses cost no time.
+#include "link/receivebatch.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include "support/batchwindow.h"
+#include "support/eventwait.h"
+#include "support/framebuilder.h"
+
+namespace {
+
+struct EditionTexts {
+  Edition edition;
+  const char* monitoring;
+  const char* monitorStopped;
+  const char* startPortFailed;
+  const char* batchStart;
+  const char* batchEnd;
+  const char* stopped;
+};
+
+const EditionTexts English{
+    Edition::English,
+    "Monitoring...",
+    "Monitor stoped",
+    "Serial initialization has not yet been completed or serial port settings are not "
+    "correct，please check!",
+    "Accept data",
+    "No data, please check!",
+    "Stoped"};
+const EditionTexts Chinese{
+    Edition::Chinese,        "接收中...", "接收已停止", "串口设置不正确!", "接到数据",
+    "没有接到数据，请检查!", "停止"};
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+void PrintTo(const EditionTexts& texts, std::ostream* out) {
+  *out << (texts.edition == Edition::English ? "English" : "Chinese");
+}
+
+class ReceiveBatchTest : public testing::TestWithParam<EditionTexts> {
+ protected:
+  const EditionTexts& texts = GetParam();
+  BatchWindow w{GetParam().edition};
+  Tfrmmain& window = *w.window;
+
+  // Runs the action from inside the next pass of the batch that Start runs.
+  void StartRunning(const std::function<void()>& duringBatch) {
+    QTimer::singleShot(0, &window, duringBatch);
+    w.Start();
+  }
+  std::vector<QPushButton*> SwitchedTools() const {
+    return {window.BitBtn6, window.BitBtn32, window.BitBtn7, window.BitBtn10, window.BitBtn9};
+  }
+  std::vector<QPushButton*> ChartTools() const {
+    return {window.BitBtn11, window.BitBtn13, window.BitBtn12, window.BitBtn14, window.BitBtn27};
+  }
+  static int Rows(const std::unique_ptr<TADOTable>& table) { return table->RecordCount(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, ReceiveBatchTest, testing::Values(English, Chinese),
+                         [](const testing::TestParamInfo<EditionTexts>& info) {
+                           return info.param.edition == Edition::English ? "English" : "Chinese";
+                         });
+
+TEST_P(ReceiveBatchTest, StartWithAPortThatFailsShowsTheMessageAndRunsNoBatch) {
+  window.MSComm2->SetCommPort(9);  // no device has this name
+  const QString status = window.Label83->text();
+  w.Start();
+
+  EXPECT_EQ(w.dialogs.messages, QStringList{Text(texts.startPortFailed)});
+  EXPECT_EQ(window.Label75->text(), Text(texts.monitorStopped));
+  EXPECT_FALSE(window.Led1->Active());
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(window.Label83->text(), status);
+  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  EXPECT_EQ(MonitorRunning, 0);
+  EXPECT_TRUE(w.clock.pauses.empty());
+}
+
+TEST_P(ReceiveBatchTest, BatchWithoutBytesDecodesTheCarryAndRunsEveryEndStep) {
+  w.Start();
+  EXPECT_EQ(window.Label75->text(), Text(texts.monitoring));
+  EXPECT_TRUE(window.Led1->Active());
+  EXPECT_TRUE(window.MSComm2->PortOpen()) << "the port stays open across batches";
+  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
+  EXPECT_EQ(w.StagingFolder(), QStringList()) << "emptied and created again";
+  EXPECT_EQ(window.ListBox1->count(), 0);
+  EXPECT_EQ(window.ListBox2->count(), 0);
+  EXPECT_EQ(window.Image12->property("Tag").toInt(), 1);
+  EXPECT_TRUE(BatchWindow::Shows(window.Image12, "OFF.bmp"));
+  EXPECT_FALSE(window.BitBtn2->icon().isNull());
+  EXPECT_EQ(MonitorRunning, 0);
+  EXPECT_EQ(StagingFileNo, 0);
+  // Before any frame, the end of a batch enables Start alone.
+  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  for (QPushButton* tool : SwitchedTools())
+    EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
+  for (QPushButton* tool : ChartTools()) EXPECT_TRUE(tool->isEnabled()) << "left as they were";
+
+  // A frame carried whole from an earlier batch is decoded from the empty staging file.
+  const Bytes frame = BuildFrame(0x29, 0x55);
+  FrameCarry.assign(frame.begin(), frame.end());
+  FrameCarryCount = static_cast<std::int32_t>(frame.size()) + 1;
+  w.Start();
+  EXPECT_EQ(Rows(window.ADOTable2), 1);
+  EXPECT_EQ(DataReceived, 1);
+  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd)) << "replaces the mode name";
+  for (QPushButton* tool : SwitchedTools())
+    EXPECT_TRUE(tool->isEnabled()) << tool->objectName().toStdString();
+}
+
+TEST_P(ReceiveBatchTest, FramesFromTheMeterStartABatchThatStoresThem) {
+  w.Start();
+  w.clock.pauses.clear();
+  const Bytes power = BuildFrame(0x28, 0x20);
+  // The second frame arrives in two pieces; the part after the read waits for the next batch.
+  const Bytes harmonic = BuildFrame(0x2B, 0x20);
+  w.meter.Send(Concat({power, Bytes(harmonic.begin(), harmonic.begin() + 40)}));
+  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 1 && w.clock.pauses.size() == 2; }));
+  EXPECT_EQ(Rows(window.ADOTable4), 0);
+  EXPECT_EQ(FrameCarryCount, 41);
+  w.meter.Send(Bytes(harmonic.begin() + 40, harmonic.end()));
+  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable4) == 1 && MonitorRunning == 0; }));
+  EXPECT_EQ(Rows(window.ADOTable1), 1);
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  for (QPushButton* tool : SwitchedTools()) EXPECT_TRUE(tool->isEnabled());
+}
+
+TEST_P(ReceiveBatchTest, ABatchTakesEveryWaitingByteHoweverManyWait) {
+  w.Start();
+  w.clock.pauses.clear();
+  std::vector<Bytes> frames(40, BuildFrame(0x28, 0x20));
+  Bytes stream;
+  for (const Bytes& frame : frames) stream.insert(stream.end(), frame.begin(), frame.end());
+  ASSERT_GT(stream.size(), 2000u);
+  w.meter.Send(stream);
+  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 40; }))
+      << Rows(window.ADOTable1) << " of 40 frames stored";
+  EXPECT_EQ(w.clock.pauses.size(), 2u) << "in one batch";
+}
+
+TEST_P(ReceiveBatchTest, CommEventsDuringACommStartedBatchOnlyBlink) {
+  std::vector<int> states;
+  int monitorDuring = -1;
+  QTimer::singleShot(0, &window, [&] {
+    states.push_back(window.Image12->property("Tag").toInt());
+    window.MSComm2Comm();
+    states.push_back(window.Image12->property("Tag").toInt());
+    EXPECT_TRUE(BatchWindow::Shows(window.Image12, "OFF.bmp"));
+    window.MSComm2Comm();
+    states.push_back(window.Image12->property("Tag").toInt());
+    EXPECT_TRUE(BatchWindow::Shows(window.Image12, "On.bmp"));
+    monitorDuring = MonitorRunning;
+  });
+  window.MSComm2Comm();
+
+  EXPECT_EQ(states, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(monitorDuring, 1) << "no batch ran inside";
+  EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500})) << "one batch end";
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_EQ(window.Image12->property("Tag").toInt(), 1);
+  EXPECT_TRUE(window.Led1->Active()) << "the comm event's batch opened the port";
+}
+
+TEST_P(ReceiveBatchTest, CommEventDuringAStartedBatchRunsABatchWhoseEndEndsBoth) {
+  std::size_t pausesAfterInner = 0;
+  StartRunning([&] {
+    window.MSComm2Comm();
+    pausesAfterInner = w.clock.pauses.size();
+    EXPECT_EQ(MonitorRunning, 0);
+  });
+  EXPECT_EQ(pausesAfterInner, 2u);
+  EXPECT_EQ(w.clock.pauses.size(), 2u) << "the outer batch runs no end steps of its own";
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+}
+
+TEST_P(ReceiveBatchTest, ACommEventDuringABatchEndStartsTheNextBatchAfterIt) {
+  w.clock.onSleep = [&](int) {
+    if (w.clock.pauses.size() == 1) {
+      QMetaObject::invokeMethod(
+          &window, [&] { window.MSComm2Comm(); }, Qt::QueuedConnection);
+    }
+  };
+  window.MSComm2Comm();
+  EXPECT_EQ(w.clock.pauses.size(), 2u) << "the next batch did not run inside this one";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.clock.pauses.size(), 4u);
+}
+
+TEST_P(ReceiveBatchTest, StopDuringTheWaitEndsTheBatchWithoutItsEndSteps) {
+  DataReceived = 1;
+  StartRunning([&] {
+    ModeUnchanged = 1;
+    WriteTextFile(w.folder.Path() + QStringLiteral("/system/left.txt"), {QStringLiteral("x")});
+    window.BitBtn2->click();
+  });
+  EXPECT_EQ(window.Label83->text(), Text(texts.stopped));
+  EXPECT_EQ(window.Label75->text(), Text(texts.monitorStopped));
+  EXPECT_FALSE(window.Led1->Active());
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500})) << "Stop's pauses alone";
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+  EXPECT_EQ(ModeUnchanged, 0);
+  EXPECT_EQ(MonitorRunning, 1) << "Stop leaves the flag to the batch";
+  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  for (QPushButton* tool : SwitchedTools()) EXPECT_TRUE(tool->isEnabled());
+  EXPECT_TRUE(BatchWindow::Shows(window.Image12, "Off.bmp"));
+
+  // Start after Stop opens the port again and runs a whole batch.
+  w.Start();
+  EXPECT_TRUE(window.MSComm2->PortOpen());
+  EXPECT_EQ(MonitorRunning, 0);
+  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+}
+
+TEST_P(ReceiveBatchTest, StagingFilesWaitingBeforeTheBatchAreDecodedInNumberOrder) {
+  WriteStagingFile(StagingFile(0), BuildFrame(0x28, 0x20));
+  WriteStagingFile(StagingFile(1), BuildFrame(0x29, 0x20));
+  WriteStagingFile(StagingFile(3), BuildFrame(0x2B, 0x20));  // not next after 1
+  w.Start();
+  EXPECT_EQ(Rows(window.ADOTable1), 1);
+  EXPECT_EQ(Rows(window.ADOTable2), 1);
+  EXPECT_EQ(CurrentTableName, QStringLiteral("powerdatays")) << "file 1 decoded after file 0";
+  EXPECT_EQ(Rows(window.ADOTable4), 0);
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+  EXPECT_EQ(StagingFileNo, 0);
+}
+
+TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
+  window.ADOTable2->Close();  // the decoder cannot append its row
+  const Bytes frame = BuildFrame(0x29, 0x20);
+  FrameCarry.assign(frame.begin(), frame.end());
+  FrameCarryCount = static_cast<std::int32_t>(frame.size()) + 1;
+  w.Start();
+  if (texts.edition == Edition::English) {
+    EXPECT_EQ(w.dialogs.errors.size(), 1);
+    EXPECT_EQ(window.Label83->text(), Text(texts.batchStart)) << "no end steps";
+    EXPECT_FALSE(window.BitBtn5->isEnabled());
+    EXPECT_EQ(MonitorRunning, 1);
+    EXPECT_TRUE(w.clock.pauses.empty());
+    EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
+  } else {
+    EXPECT_TRUE(w.dialogs.errors.isEmpty());
+    EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+    EXPECT_TRUE(window.BitBtn5->isEnabled());
+    EXPECT_EQ(MonitorRunning, 0);
+    EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
+  }
+}
+
+TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchInBothEditions) {
+  WriteTextFile(StagingFile(0), {QStringLiteral("16,,40,")});
+  w.Start();
+  EXPECT_EQ(w.dialogs.errors.size(), 1);
+  EXPECT_EQ(MonitorRunning, 1);
+  EXPECT_FALSE(window.BitBtn5->isEnabled());
+  window.BitBtn2->click();
+  EXPECT_TRUE(window.BitBtn5->isEnabled()) << "Stop enables Start again";
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+}
+
+TEST_P(ReceiveBatchTest, AMissingPictureEndsTheCommEventBeforeItsBatch) {
+  QFile::remove(w.folder.Path() + QStringLiteral("/icon/On.bmp"));
+  window.MSComm2Comm();
+  EXPECT_EQ(w.dialogs.errors.size(), 1);
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+}
+
+TEST_P(ReceiveBatchTest, ClockShowsTheTimeAndEmptiesTheStagingFolderOnItsFirstTick) {
+  WriteTextFile(StagingFile(0), {QStringLiteral("1,")});
+  window.Timer1Timer();
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+  EXPECT_EQ(w.clock.pauses, (std::vector<int>{100, 100}));
+  EXPECT_EQ(TimerFirstTick, 1);
+  EXPECT_TRUE(QTime::fromString(window.Label84->text(), QStringLiteral("hh:mm:ss")).isValid())
+      << window.Label84->text().toStdString();
+  WriteTextFile(StagingFile(0), {QStringLiteral("1,")});
+  window.Timer1Timer();
+  EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
+  EXPECT_EQ(w.clock.pauses.size(), 2u);
+}
+
+}  // namespace

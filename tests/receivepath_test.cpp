@@ -1,0 +1,99 @@
+// The whole receive path: the simulated meter writes a live stream into a pseudo-terminal, the
+// program reads it as a COM port in receive batches started by comm events, and every frame lands
+// in its table once, in order, with its values formatted by the frame's ranges.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <map>
+
+#include "link/liveframemaps.h"
+#include "platform/field.h"
+#include "simulator/metersimulation.h"
+#include "support/batchwindow.h"
+#include "support/eventwait.h"
+
+namespace {
+
+const LiveRecordMap& RecordMapOf(std::uint8_t mode) {
+  static const std::map<std::uint8_t, const LiveRecordMap*> maps{
+      {0x28, &PowerFrameMap.record},
+      {0x29, &PowerFactorFrameMap.record},
+      {0x2A, &ThreePhaseFrameMap.record},
+      {0x2B, &CurrentHarmonicFrameMap.record},
+      {0x2C, &VoltageHarmonicFrameMap.record}};
+  return *maps.at(mode);
+}
+
+TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
+  BatchWindow w(Edition::English);
+  Tfrmmain& window = *w.window;
+  SimulationOptions options;
+  options.liveModes = {0x28, 0x29, 0x2A, 0x2B, 0x2C};
+  options.liveFrames = 300;
+  options.maxGarbage = 8;
+  options.cut = true;
+  options.seed = 11;
+  const std::vector<Transmission> sent = AllTransmissions(options);
+
+  QProcess simulator;
+  simulator.start(QStringLiteral(METER_SIMULATOR), {"--frames", "300", "--garbage", "8", "--cut",
+                                                    "--gap", "2", "--seed", "11", "--fast"});
+  ASSERT_TRUE(simulator.waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
+  w.names.Map(QStringLiteral("COM3"), QString::fromLocal8Bit(simulator.readLine()).trimmed());
+  window.MSComm2->SetCommPort(3);
+
+  const std::map<std::uint8_t, TADOTable*> tables{{0x28, window.ADOTable1.get()},
+                                                  {0x29, window.ADOTable2.get()},
+                                                  {0x2A, window.ADOTable3.get()},
+                                                  {0x2B, window.ADOTable4.get()},
+                                                  {0x2C, window.ADOTable5.get()}};
+  const auto stored = [&] {
+    int rows = 0;
+    for (const auto& [mode, table] : tables) rows += table->RecordCount();
+    return rows;
+  };
+  QByteArray report;
+  w.Start();
+  // Comm events start the batches. Fewer than five bytes after the last event raise none, so once
+  // the meter is done a Start takes what is left, as a user would.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        report += simulator.readAllStandardOutput();
+        return stored() == 300 || report.contains("sent");
+      },
+      60000));
+  if (stored() < 300) w.Start();
+  ASSERT_TRUE(WaitFor([&] { return stored() == 300; }, 10000)) << stored() << " of 300 frames";
+  EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
+  EXPECT_TRUE(WaitFor([&] { return MonitorRunning == 0; }));
+  window.BitBtn2->click();
+  EXPECT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the port is closed";
+
+  std::map<std::uint8_t, std::vector<Bytes>> framesOf;
+  for (const Transmission& t : sent) framesOf[t.frame[1]].push_back(t.frame);
+  for (const auto& [mode, table] : tables) {
+    SCOPED_TRACE(table->TableName().toStdString());
+    const std::vector<Bytes>& frames = framesOf[mode];
+    ASSERT_EQ(table->RecordCount(), static_cast<int>(frames.size()));
+    const LiveRecordMap& map = RecordMapOf(mode);
+    table->First();
+    for (const Bytes& frame : frames) {
+      FrameBuffer buffer{};
+      std::copy(frame.begin(), frame.end(), buffer.begin());
+      const std::vector<QString> texts = FrameFieldTexts(buffer, map);
+      for (const FloatField& field : map.floats) {
+        // The column keeps the number of the formatted text.
+        EXPECT_DOUBLE_EQ(table->Fields(field.position)->AsFloat(),
+                         texts[field.position].trimmed().toDouble())
+            << "field " << field.position << ": " << texts[field.position].toStdString();
+      }
+      for (const HeaderField& field : map.header) {
+        EXPECT_EQ(table->Fields(field.position)->AsString(), QString::number(frame[field.offset]));
+      }
+      table->Next();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <memory>
+
+#include "link/datastruct.h"
+#include "link/edition.h"
+#include "link/framescanner.h"
+#include "link/programfolder.h"
+#include "mainwindow/main.h"
+#include "platform/mscomm.h"
+#include "support/fastclock.h"
+#include "support/meterport.h"
+#include "support/programfolderfixture.h"
+#include "support/recordingdialogs.h"
+
+// The main window on a temporary program folder with its database, pictures and open tables, a
+// clock whose pauses cost no time, recorded dialogs, and a meter on a pseudo-terminal named COM7.
+// The receive flags and the frame carry start as at program start.
+class BatchWindow {
+ public:
+  explicit BatchWindow(Edition edition) {
+    SetEdition(edition);
+    FrameCarry.clear();
+    FrameCarryCount = 0;
+    CurrentTableName.clear();
+    ModeUnchanged = 0;
+    DataReceived = 0;
+    MemoTransferDone = 0;
+    MemoTableCleared = 0;
+    BatchStarted = 0;
+    StopRequested = 0;
+    MonitorRunning = 0;
+    StagingFileNo = 0;
+    TimerFirstTick = 0;
+    folder.InstallIcons();
+    names.Map(QStringLiteral("COM7"), meter.Path());
+    window = std::make_unique<Tfrmmain>();
+    window->ADOConnection1->SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
+    window->ADOConnection1->Open();
+    for (TADOTable* table :
+         {window->ADOTable1.get(), window->ADOTable2.get(), window->ADOTable3.get(),
+          window->ADOTable4.get(), window->ADOTable5.get(), window->ADOTable11.get()}) {
+      table->Open();
+    }
+    window->MSComm2->SetCommPort(7);
+  }
+  ~BatchWindow() {
+    window.reset();
+    DataReceived = 0;
+    SetEdition(Edition::English);
+  }
+  BatchWindow(const BatchWindow&) = delete;
+  BatchWindow& operator=(const BatchWindow&) = delete;
+
+  void Start() const { window->BitBtn5->click(); }
+
+  // Whether a label shows the picture of the icon folder.
+  static bool Shows(const QLabel* label, const char* picture) {
+    const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage file = QImage(ProgramPath(QStringLiteral("\\icon\\") + QLatin1String(picture)))
+                            .convertToFormat(QImage::Format_RGB32);
+    return !file.isNull() && shown == file;
+  }
+  // The files in the staging folder, or "<missing>" when the folder is gone.
+  QStringList StagingFolder() const {
+    const QDir dir(ProgramPath(QStringLiteral("\\system")));
+    return dir.exists() ? dir.entryList(QDir::Files) : QStringList{QStringLiteral("<missing>")};
+  }
+
+  ProgramFolderFixture folder;
+  FastClock clock;
+  RecordingDialogs dialogs;
+  MeterPort meter;
+  MeterPortNames names;
+  std::unique_ptr<Tfrmmain> window;
+};
