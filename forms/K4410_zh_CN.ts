@@ -438,6 +438,10 @@
         <comment>N12</comment>
         <translation>退 出</translation>
     </message>
+    <message>
+        <source>Deleting temp data, please wait...</source>
+        <translation>正成删除临时数据请稍等...</translation>
+    </message>
 </context>
 <context>
     <name>LiveDecoders</name>
@@ -467,6 +471,10 @@
     <message>
         <source>Program is running!</source>
         <translation>该程序已经运行!</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>无法打开数据库 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "link/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <clocale>
 
+#include "link/errors.h"
 #include "link/fonts.h"
+#include "link/programfolder.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
@@ -33,6 +36,18 @@ int RunProgram(Edition edition) {
   }
 
   frmmain = new Tfrmmain;
+  try {
+    frmmain->FormCreate();
+  } catch (const DatabaseError& error) {
+    // Without its database the program has nothing to show: say which file and why, and end.
+    CurrentDialogs().ShowError(
+        QCoreApplication::translate("Program", "The database %1 cannot be opened: %2")
+            .arg(QDir::toNativeSeparators(ProgramPath(QStringLiteral("\\data\\K441data.mdb"))),
+                 QString::fromUtf8(error.what())));
+    delete frmmain;
+    frmmain = nullptr;
+    return 1;
+  }
   // The window is found under whatever title it shows.
   WindowTitleRegistration registration;
   registration.Register(frmmain->windowTitle());

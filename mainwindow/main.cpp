@@ -130,6 +130,10 @@ void Tfrmmain::ApplyEdition() {
   }
   // The menu bar lies outside the client area.
   setFixedSize(client.width(), MainMenu1->sizeHint().height() + client.height());
+  CentreOnScreen();
+}
+
+void Tfrmmain::CentreOnScreen() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -265,6 +269,7 @@ bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowTitleChange) WMSetText(*this);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) Minimized();
 }
 
 void Tfrmmain::BitBtn6Click() {
@@ -277,13 +282,9 @@ void Tfrmmain::BitBtn6Click() {
 }
 void Tfrmmain::BitBtn32Click() {}
 void Tfrmmain::BitBtn7Click() {}
-void Tfrmmain::BitBtn8Click() {}
 void Tfrmmain::N5Click() {}
 void Tfrmmain::N7Click() { BitBtn6Click(); }
 void Tfrmmain::N10Click() {}
-void Tfrmmain::N13Click() {}
-void Tfrmmain::N11Click() {}
-void Tfrmmain::N16Click() {}
 
 void Tfrmmain::BitBtn31Click() { ::BitBtn31Click(*this); }
 void Tfrmmain::BitBtn2Click() { ::BitBtn2Click(*this); }

@@ -9,6 +9,7 @@
 #include "ui_main.h"
 
 class QMenu;
+class QSystemTrayIcon;
 class QTimer;
 class TDataSource;
 class TMSComm;
@@ -49,8 +50,13 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   TDataSource* DataSource12 = nullptr;
   TMSComm* MSComm2 = nullptr;
   QTimer* Timer1 = nullptr;
-  // The tray icon's menu: N11 "Show", N16 "Exit".
+  // The tray icon, made at the first minimizing, and its menu: N11 "Show", N16 "Exit".
+  QSystemTrayIcon* TrayIcon1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
+
+  // Connects the database, opens the tables, applies the settings and shows the power view.
+  // Throws DatabaseError when the database cannot be opened.
+  void FormCreate();
 
   // The meter display operations on this window's controls, which the decoders drive.
   MainWindowDisplay& Display() { return *display_; }
@@ -104,15 +110,25 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // A new caption runs WMSetText, which keeps the stored title showing.
+  // A new caption runs WMSetText, which keeps the stored title showing; minimizing goes to the
+  // tray.
   void changeEvent(QEvent* event) override;
+  // Opens the tables, sets the live strip charts to a 30-second span and starts the clock.
+  void showEvent(QShowEvent* event) override;
+  // Watches the screen size, restarting the program when it changed.
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Empties the record tables unless the settings keep them or a restart is under way.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ApplyEdition();
+  void CentreOnScreen();
   void BindDataSets();
   void BindEvents();
 
   void BindGridsAndFields();
+  void Minimized();
 
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;
   std::unique_ptr<MainWindowDisplay> display_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/databasefun.h"
+
 // A fresh program folder in a temporary directory, with the folders the program expects. The
 // program folder points at it while the object lives.
 class ProgramFolderFixture {
@@ -23,9 +25,6 @@ class ProgramFolderFixture {
  private:
   QTemporaryDir dir_;
 };
-
-// The program's connection string for the database file, every provider option included.
-QString ConnectionStringFor(const QString& databaseFile);
 
 // Writes bytes as a staging file: one line of comma-terminated decimal values ended by CR LF.
 void WriteStagingFile(const QString& path, const std::vector<std::uint8_t>& bytes);

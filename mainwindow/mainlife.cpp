@@ -1,0 +1,201 @@
+// The main window's life: creation, showing and painting, the tray, and closing.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <exception>
+
+#include "link/ajtfrm.h"
+#include "link/databasefun.h"
+#include "link/datastruct.h"
+#include "link/edition.h"
+#include "link/programfolder.h"
+#include "link/settings.h"
+#include "mainwindow/harmonicselection.h"
+#include "mainwindow/main.h"
+#include "mainwindow/meterdisplay.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/inifile.h"
+#include "platform/mscomm.h"
+#include "platform/screen.h"
+#include "platform/stripchart.h"
+
+namespace {
+
+QString ScreenIniPath() { return ProgramPath(QStringLiteral("\\screen.ini")); }
+
+// The text a field's display handler makes for the current record, as the readout asks for it.
+QString HandlerText(TField* field) {
+  QString text;
+  if (field->OnGetText) field->OnGetText(field, text, true);
+  return text;
+}
+
+// The statements that empty the record tables at closing: the live tables with their counters
+// restarted at 1, then the store tables and MEMOs.
+const char* const wipeStatements[] = {
+    "delete from power",
+    "ALTER TABLE power ALTER COLUMN [max] COUNTER (1,1)",
+    "delete from powerys",
+    "ALTER TABLE powerys ALTER COLUMN [bh] COUNTER (1,1)",
+    "delete from threepowerys",
+    "ALTER TABLE threepowerys ALTER COLUMN [max] COUNTER (1,1)",
+    "delete from dlxb",
+    "ALTER TABLE dlxb ALTER COLUMN [max] COUNTER (1,1)",
+    "delete from dyxb",
+    "ALTER TABLE dyxb ALTER COLUMN [max] COUNTER (1,1)",
+    "delete from powermemo",
+    "delete from powerysmemo",
+    "delete from threepowerysmemo",
+    "delete from dlxbmemo",
+    "delete from dyxbmemo",
+    "delete from memos",
+};
+
+}  // namespace
+
+void Tfrmmain::FormCreate() {
+  FormsScaled = 0;
+  try {
+    AdjustForm(this);
+    if (CurrentEdition() == Edition::Chinese) setFixedHeight(height() - 50);
+  } catch (const std::exception&) {
+  }
+  CentreOnScreen();
+  ADOConnection1->Close();
+  ADOConnection1->SetConnectionString(ProgramConnectionString());
+  ADOConnection1->Open();
+  SelCurrentHarmonic = 1;
+  SelVoltageHarmonic = 1;
+  SelStoreCurrentHarmonic = 1;
+  SelStoreVoltageHarmonic = 1;
+  ADOTable1->Open();
+  BatchStarted = 0;
+  PageControl2->setTabVisible(PageControl2->indexOf(TabSheet39), false);
+  Panel2->show();
+  for (QWidget* panel : {Panel5, Panel9, Panel13, Panel16}) panel->hide();
+
+  const bool carriedData = TIniFile(ScreenIniPath())
+                               .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString())
+                               .trimmed() == QLatin1String("data");
+  DataReceived = carriedData ? 1 : 0;
+  for (QWidget* button : {BitBtn6, BitBtn32, BitBtn7, BitBtn10, BitBtn9, BitBtn27, BitBtn11,
+                          BitBtn13, BitBtn12, BitBtn14}) {
+    button->setEnabled(carriedData);
+  }
+  QFile::remove(ScreenIniPath());
+
+  LoadSettings(*this);
+  Display().ShowModePanels(2);
+  Display().SetLcdPreset(1, 3, 0);
+  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("true_power"))), 1, 1);
+  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("voltage"))), 2, 2);
+  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("current"))), 3, 4);
+  Display().SelectChartTab(QStringLiteral("PageControl2"), 4);
+  ReceivedBytes.resize(2000);
+  ADOtongxu->Open();
+  ADOtongxutemp->Open();
+  for (TADOTable* table : {ADOTable11.get(), ADOTable1.get(), ADOTable2.get(), ADOTable3.get(),
+                           ADOTable4.get(), ADOTable5.get(), ADOTable6.get(), ADOTable7.get(),
+                           ADOTable8.get(), ADOTable9.get(), ADOTable10.get()}) {
+    table->Open();
+  }
+  StagingFileNo = 0;
+}
+
+void Tfrmmain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (ADOConnection1->Connected()) {
+    for (TADOTable* table :
+         {ADOTable1.get(), ADOTable2.get(), ADOTable3.get(), ADOTable4.get(), ADOTable5.get(),
+          ADOTable6.get(), ADOTable7.get(), ADOTable8.get(), ADOTable9.get(), ADOTable10.get()}) {
+      table->Open();
+    }
+  }
+  for (int n = 1; n <= 16; ++n) {
+    auto* chart = findChild<TiStripChartX*>(QStringLiteral("a%1").arg(n));
+    chart->SetXAxisMax(1.0 / 2880);
+    chart->SetXAxisMin(0);
+    chart->SetEnableDataDrawMinMax(false);
+    chart->ClearData();
+  }
+  TimerFirstTick = 0;
+  Timer1->start();
+}
+
+void Tfrmmain::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  try {
+    AdjustForm(this);
+  } catch (const std::exception&) {
+  }
+}
+
+void Tfrmmain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ToolBar1->update();
+}
+
+void Tfrmmain::Minimized() {
+  // Without a tray to come back from, the window minimizes as any other.
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  if (TrayIcon1 == nullptr) {
+    TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setContextMenu(PopupMenu1);
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
+            [this] { PopupMenu1->popup(QCursor::pos()); });
+  }
+  TrayIcon1->show();
+  QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void Tfrmmain::N11Click() {
+  const QSize screen = ScreenSize();
+  if (screen.width() == LastScreenWidth && screen.height() == LastScreenHeight) {
+    showNormal();
+    activateWindow();
+    if (TrayIcon1 != nullptr) TrayIcon1->hide();
+    return;
+  }
+  try {
+    AdjustForm(this);
+  } catch (const std::exception&) {
+  }
+}
+
+void Tfrmmain::BitBtn8Click() { close(); }
+void Tfrmmain::N13Click() { close(); }
+void Tfrmmain::N16Click() { close(); }
+
+void Tfrmmain::closeEvent(QCloseEvent* event) {
+  if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
+  if (QFile::exists(ScreenIniPath())) {
+    event->accept();
+    return;
+  }
+  Label83->repaint();
+  Label83->setText(tr("Deleting temp data, please wait..."));
+  Label83->repaint();
+  const int saveday =
+      SysOptionFile().ReadInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
+  if (saveday != 0 || !ADOConnection1->Connected()) {
+    event->accept();
+    return;
+  }
+  try {
+    for (const char* statement : wipeStatements) {
+      qtemp->Close();
+      qtemp->SQL().clear();
+      qtemp->SQL().append(QString::fromLatin1(statement));
+      qtemp->ExecSQL();
+    }
+  } catch (const std::exception& error) {
+    CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
+    event->ignore();
+    return;
+  }
+  event->accept();
+}

@@ -1,0 +1,171 @@
+// The main window's creation on a program folder, its closing, and the program without its
+// database.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <memory>
+
+#include "link/ajtfrm.h"
+#include "link/datastruct.h"
+#include "link/edition.h"
+#include "link/program.h"
+#include "link/programfolder.h"
+#include "link/settings.h"
+#include "mainwindow/main.h"
+#include "platform/inifile.h"
+#include "platform/screen.h"
+#include "platform/sevensegment.h"
+#include "support/programfolderfixture.h"
+#include "support/recordingdialogs.h"
+
+namespace {
+
+class MainWindowLife : public testing::Test {
+ protected:
+  MainWindowLife() {
+    folder_.InstallDatabase();
+    folder_.InstallIcons();
+    SetScreenSize(QSize(800, 600));
+    LastScreenWidth = 0;
+    LastScreenHeight = 0;
+    DataReceived = 0;
+  }
+  ~MainWindowLife() override {
+    window_.reset();
+    SetScreenSize(std::nullopt);
+    LastScreenWidth = 0;
+    LastScreenHeight = 0;
+    FormsScaled = 0;
+    DataReceived = 0;
+  }
+
+  void Create() {
+    window_ = std::make_unique<Tfrmmain>();
+    window_->FormCreate();
+  }
+  void WriteScreenIni(const QString& value) {
+    TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
+        .WriteString(QStringLiteral("a"), QStringLiteral("a"), value);
+  }
+  bool Close() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window_.get(), &event);
+    return event.isAccepted();
+  }
+  int Rows(const char* table) {
+    window_->qtemp->Close();
+    window_->qtemp->SQL().clear();
+    window_->qtemp->SQL().append(QStringLiteral("select * from %1").arg(table));
+    window_->qtemp->Open();
+    return window_->qtemp->RecordCount();
+  }
+  void AppendPowerRow() {
+    window_->ADOTable1->Append();
+    window_->ADOTable1->FieldByName(QStringLiteral("voltage"))->SetAsString(QStringLiteral("230"));
+    window_->ADOTable1->Post();
+  }
+
+  ProgramFolderFixture folder_;
+  RecordingDialogs dialogs_;
+  std::unique_ptr<Tfrmmain> window_;
+};
+
+TEST_F(MainWindowLife, CreationOpensEveryTableAndShowsThePowerView) {
+  Create();
+  for (TADOTable* table :
+       {window_->ADOTable1.get(), window_->ADOTable6.get(), window_->ADOTable10.get(),
+        window_->ADOTable11.get(), window_->ADOtongxu.get()}) {
+    EXPECT_TRUE(table->Active()) << table->TableName().toStdString();
+  }
+  EXPECT_TRUE(window_->ADOtongxutemp->Active());
+  EXPECT_FALSE(window_->Panel2->isHidden());
+  EXPECT_TRUE(window_->Panel5->isHidden());
+  EXPECT_EQ(window_->PageControl2->currentIndex(), 4);
+  EXPECT_FALSE(
+      window_->PageControl2->isTabVisible(window_->PageControl2->indexOf(window_->TabSheet39)));
+  // The active-power preset; an empty power table reads 0, shown as 0.0.
+  EXPECT_FALSE(window_->Label33->isHidden());
+  EXPECT_EQ(window_->Label33->text(), QStringLiteral("  KW"));
+  EXPECT_TRUE(window_->s1->isHidden());
+  EXPECT_FALSE(window_->s3->isHidden());
+  EXPECT_FALSE(window_->Image30->isHidden());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Harmonic Power Clamp Meter"));
+  EXPECT_EQ(StagingFileNo, 0);
+  EXPECT_EQ(ReceivedBytes.size(), 2000);
+}
+
+TEST_F(MainWindowLife, ScreenIniCarriesTheToolbarStateOverARestart) {
+  struct Case {
+    const char* marker;  // nullptr: no screen.ini
+    bool enabled;
+  };
+  const Case cases[] = {
+      {nullptr, false}, {"data", true}, {" data ", true}, {"Data", false}, {"nodata", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marker != nullptr ? c.marker : "no file");
+    if (c.marker != nullptr) WriteScreenIni(QString::fromLatin1(c.marker));
+    Create();
+    EXPECT_EQ(DataReceived, c.enabled ? 1 : 0);
+    for (QWidget* button : {window_->BitBtn6, window_->BitBtn32, window_->BitBtn7, window_->BitBtn9,
+                            window_->BitBtn14}) {
+      EXPECT_EQ(button->isEnabled(), c.enabled) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(window_->BitBtn5->isEnabled());
+    EXPECT_TRUE(window_->BitBtn8->isEnabled());
+    EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\screen.ini"))));
+    window_.reset();
+  }
+}
+
+TEST_F(MainWindowLife, ClosingEmptiesTheTablesUnlessKeptOrRestarting) {
+  Create();
+  AppendPowerRow();
+  AppendPowerRow();
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 5);
+  EXPECT_TRUE(Close());
+  EXPECT_EQ(window_->Label83->text(), QStringLiteral("Deleting temp data, please wait..."));
+  EXPECT_EQ(Rows("power"), 2);
+
+  window_->Label83->setText(QStringLiteral("Power"));
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
+  WriteScreenIni(QStringLiteral("data"));
+  EXPECT_TRUE(Close());
+  EXPECT_EQ(window_->Label83->text(), QStringLiteral("Power"));
+  EXPECT_EQ(Rows("power"), 2);
+
+  QFile::remove(ProgramPath(QStringLiteral("\\screen.ini")));
+  EXPECT_TRUE(Close());
+  for (const char* table : {"power", "powerys", "threepowerys", "dlxb", "dyxb", "powermemo",
+                            "powerysmemo", "threepowerysmemo", "dlxbmemo", "dyxbmemo", "memos"}) {
+    EXPECT_EQ(Rows(table), 0) << table;
+  }
+  window_->ADOTable1->Close();
+  window_->ADOTable1->Open();
+  AppendPowerRow();
+  EXPECT_EQ(window_->ADOTable1->FieldByName(QStringLiteral("max"))->AsInteger(), 1);
+}
+
+TEST_F(MainWindowLife, AFailedWipeKeepsTheWindowOpen) {
+  Create();
+  window_->ADOConnection1->Execute({QStringLiteral("DROP TABLE dyxbmemo"), {}});
+  EXPECT_FALSE(Close());
+  ASSERT_EQ(dialogs_.errors.size(), 1);
+  EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("dyxbmemo")));
+}
+
+TEST_F(MainWindowLife, TheProgramWithoutItsDatabaseSaysSoAndEnds) {
+  for (const Edition edition : {Edition::English, Edition::Chinese}) {
+    QFile::remove(ProgramPath(QStringLiteral("\\data\\K441data.mdb")));
+    dialogs_.errors.clear();
+    EXPECT_EQ(RunProgram(edition), 1);
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("K441data.mdb")));
+    EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\data\\K441data.mdb"))));
+    EXPECT_EQ(frmmain, nullptr);
+  }
+  SetEdition(Edition::English);
+}
+
+}  // namespace
