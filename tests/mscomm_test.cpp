@@ -1,16 +1,12 @@
 #include "platform/mscomm.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFile>
+#include <optional>
 
-#include "platform/comnames.h"
 #include "support/eventwait.h"
+#include "support/meterport.h"
 #include "support/programfolderfixture.h"
 
 namespace {
@@ -20,39 +16,19 @@ namespace {
 class MSCommTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetSerialDeviceLister([] { return QStringList(); });
-    int far = -1;
-    char name[256] = {};
-    ASSERT_EQ(openpty(&meter_, &far, name, nullptr, nullptr), 0);
-    termios raw{};
-    tcgetattr(far, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(far, TCSANOW, &raw);
-    close(far);
-    // Writes never block: a test that fills the line goes on letting events run.
-    fcntl(meter_, F_SETFL, fcntl(meter_, F_GETFL) | O_NONBLOCK);
-    farEnd_ = QString::fromLocal8Bit(name);
-    MapCom7(farEnd_);
+    names_.Map(QStringLiteral("COM7"), meter_->Path());
     QObject::connect(&comm_, &TMSComm::OnComm, [this] { ++events_; });
     comm_.SetCommPort(7);
   }
-  void TearDown() override {
-    if (meter_ >= 0) close(meter_);
-    SetSerialDeviceLister({});
-  }
 
-  static void MapCom7(const QString& device) {
-    QFile file(ComNameMappingFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[SERIALCOMM]\r\nCOM7=" + device.toLocal8Bit() + "\r\n");
-  }
+  void MapCom7(const QString& device) { names_.Map(QStringLiteral("COM7"), device); }
   void Send(const QByteArray& bytes) const {
-    ASSERT_EQ(write(meter_, bytes.constData(), bytes.size()), bytes.size());
+    ASSERT_EQ(meter_->Write(bytes.constData(), bytes.size()), bytes.size());
   }
 
   ProgramFolderFixture folder_;
-  int meter_ = -1;
-  QString farEnd_;
+  MeterPortNames names_;
+  std::optional<MeterPort> meter_{std::in_place};
   TMSComm comm_;
   int events_ = 0;
 };
@@ -95,7 +71,7 @@ TEST_F(MSCommTest, FullInputBufferHoldsBackTheRestUntilRead) {
   const auto sendAndCount = [&](int expected) {
     return WaitFor([&] {
       while (written < all.size()) {
-        const ssize_t n = write(meter_, all.constData() + written, all.size() - written);
+        const ssize_t n = meter_->Write(all.constData() + written, all.size() - written);
         if (n <= 0) break;
         written += n;
       }
@@ -138,17 +114,13 @@ TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAway) {
   comm_.SetPortOpen(true);
   Send("abc");
   ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 3; }));
-  close(meter_);
-  meter_ = -1;
+  meter_.reset();
   EXPECT_TRUE(WaitFor([&] { return !comm_.PortOpen(); }));
   EXPECT_EQ(comm_.InBufferCount(), 0);
   EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError) << "the device is gone";
 
-  int far = -1;
-  char name[256] = {};
-  ASSERT_EQ(openpty(&meter_, &far, name, nullptr, nullptr), 0);
-  close(far);
-  MapCom7(QString::fromLocal8Bit(name));
+  meter_.emplace();
+  MapCom7(meter_->Path());
   comm_.SetPortOpen(true);
   Send("again");
   EXPECT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 5; })) << "a new device works";

@@ -37,6 +37,8 @@ class MeterPort {
   MeterPort& operator=(const MeterPort&) = delete;
 
   QString Path() const { return path_; }
+  // Writes what the line takes now, as a non-blocking write does: the count written, or -1.
+  ssize_t Write(const char* data, std::size_t size) const { return write(near_, data, size); }
   void Send(const std::vector<std::uint8_t>& bytes) const {
     if (write(near_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
       throw std::runtime_error("cannot write into the pseudo-terminal");
