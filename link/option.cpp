@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 #include <exception>
 
+#include "link/ajtfrm.h"
 #include "link/chartsettings.h"
+#include "link/edition.h"
 #include "link/errors.h"
 #include "link/portchoice.h"
 #include "link/portcontrol.h"
@@ -63,6 +65,13 @@ Tfrmoption::Tfrmoption(Tfrmmain& window) : QDialog(&window), window_(window) {
   Associate(UpDown2, Edit3);
   connect(BitBtn1, &QPushButton::clicked, this, &Tfrmoption::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Tfrmoption::BitBtn2Click);
+  // The Chinese edition also watches the screen size when the dialog is made.
+  if (CurrentEdition() == Edition::Chinese) {
+    try {
+      AdjustForm(this);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void Tfrmoption::showEvent(QShowEvent* event) {

@@ -282,9 +282,9 @@ void Tfrmmain::BitBtn6Click() {
 }
 void Tfrmmain::BitBtn32Click() {}
 void Tfrmmain::BitBtn7Click() {}
-void Tfrmmain::N5Click() {}
+void Tfrmmain::N5Click() { BitBtn7Click(); }
 void Tfrmmain::N7Click() { BitBtn6Click(); }
-void Tfrmmain::N10Click() {}
+void Tfrmmain::N10Click() { BitBtn32Click(); }
 
 void Tfrmmain::BitBtn31Click() { ::BitBtn31Click(*this); }
 void Tfrmmain::BitBtn2Click() { ::BitBtn2Click(*this); }
