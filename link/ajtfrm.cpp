@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLayout>
 #include <QMainWindow>
 #include <QProcess>
 #include <QWidget>
@@ -60,29 +61,33 @@ void Restart() {
 
 void ScaleBy(QWidget* form, int multiplier, int divisor) {
   const auto scale = [&](double size) { return size * multiplier / divisor; };
+  const auto scaled = [&](int value) { return Scaled(value, multiplier, divisor); };
+  // Size limits that are set (not 0 below, not unbounded above) scale with the control.
+  const auto scaleLimits = [&](QWidget* control) {
+    const QSize low = control->minimumSize();
+    const QSize high = control->maximumSize();
+    control->setMinimumSize(scaled(low.width()), scaled(low.height()));
+    control->setMaximumSize(
+        high.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(high.width()),
+        high.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(high.height()));
+  };
   for (QWidget* control : form->findChildren<QWidget*>()) {
+    if (control->isWindow()) continue;
     if (control->testAttribute(Qt::WA_SetFont)) control->setFont(Resized(control->font(), scale));
-    if (control->minimumSize() == control->maximumSize()) {
-      control->setFixedSize(Scaled(control->width(), multiplier, divisor),
-                            Scaled(control->height(), multiplier, divisor));
-    }
-    // Controls placed by a layout follow it; the others keep their place in proportion.
+    scaleLimits(control);
+    // Controls that a layout places follow it; the others keep their place in proportion.
     const QWidget* parent = control->parentWidget();
-    if (parent != nullptr && parent->layout() == nullptr && !control->isWindow()) {
+    const bool laidOut = parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0;
+    if (!laidOut) {
       const QRect place = control->geometry();
-      control->setGeometry(
-          Scaled(place.x(), multiplier, divisor), Scaled(place.y(), multiplier, divisor),
-          Scaled(place.width(), multiplier, divisor), Scaled(place.height(), multiplier, divisor));
+      control->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
+                           scaled(place.height()));
     }
   }
   form->setFont(Resized(form->font(), scale));
-  const QSize size(Scaled(form->width(), multiplier, divisor),
-                   Scaled(form->height(), multiplier, divisor));
-  if (form->minimumSize() == form->maximumSize()) {
-    form->setFixedSize(size);
-  } else {
-    form->resize(size);
-  }
+  const QSize size(scaled(form->width()), scaled(form->height()));
+  scaleLimits(form);
+  form->resize(size);
 }
 
 void AdjustForm(QWidget* form) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QThread>
 
@@ -81,6 +82,26 @@ TEST_F(AdjustFormTest, FirstCallScalesTheFormByTheScreenWidth) {
     EXPECT_EQ(FormsScaled, 1);
     EXPECT_TRUE(form.property("Scaled").toBool());
   }
+}
+
+TEST(ScaleBy, ScalesPlacesAndSizeLimitsOfControlsNoLayoutPlaces) {
+  QWidget form;
+  form.resize(800, 600);
+  auto* bar = new QWidget(&form);  // a status line: height limited, one laid-out control
+  bar->setGeometry(0, 500, 800, 22);
+  bar->setMaximumHeight(22);
+  auto* layout = new QHBoxLayout(bar);
+  auto* managed = new QLabel(QStringLiteral("laid out"));
+  layout->addWidget(managed);
+  auto* placed = new QLabel(QStringLiteral("12:00:00"), bar);  // placed by hand on the bar
+  placed->setGeometry(290, 3, 84, 16);
+
+  ScaleBy(&form, 1024, 800);
+  EXPECT_EQ(form.size(), QSize(1024, 768));
+  EXPECT_EQ(bar->geometry(), QRect(0, 640, 1024, 28));
+  EXPECT_EQ(bar->maximumHeight(), 28);
+  EXPECT_EQ(placed->geometry(), QRect(371, 4, 108, 20));
+  EXPECT_EQ(layout->indexOf(managed), 0);
 }
 
 TEST_F(AdjustFormTest, SameScreenLeavesTheFormAsItIs) {
