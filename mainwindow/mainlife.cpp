@@ -12,6 +12,7 @@
 #include "link/edition.h"
 #include "link/programfolder.h"
 #include "link/settings.h"
+#include "mainwindow/facepictures.h"
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/meterdisplay.h"
@@ -63,6 +64,7 @@ void Tfrmmain::FormCreate() {
     if (CurrentEdition() == Edition::Chinese) setFixedHeight(height() - 50);
   } catch (const std::exception&) {
   }
+  PaintFacePictures(this);  // drawn again at their scaled sizes
   CentreOnScreen();
   ADOConnection1->Close();
   ADOConnection1->SetConnectionString(ProgramConnectionString());
