@@ -16,6 +16,7 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/meterdisplay.h"
+#include "platform/dbgrid.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/inifile.h"
@@ -115,6 +116,9 @@ void Tfrmmain::showEvent(QShowEvent* event) {
           ADOTable6.get(), ADOTable7.get(), ADOTable8.get(), ADOTable9.get(), ADOTable10.get()}) {
       table->Open();
     }
+  }
+  for (TDBGrid* grid : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6}) {
+    grid->SetFixedColor(palette().color(QPalette::Window));
   }
   for (int n = 1; n <= 16; ++n) {
     auto* chart = findChild<TiStripChartX*>(QStringLiteral("a%1").arg(n));

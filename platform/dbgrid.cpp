@@ -135,3 +135,10 @@ void TDBGrid::FitColumns() {
     setColumnWidth(column, widths[column] + 2 * cellMargin);
   }
 }
+
+void TDBGrid::SetFixedColor(const QColor& color) {
+  QPalette headings = horizontalHeader()->palette();
+  headings.setColor(QPalette::Button, color);
+  headings.setColor(QPalette::Window, color);
+  horizontalHeader()->setPalette(headings);
+}

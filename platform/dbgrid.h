@@ -23,6 +23,9 @@ class TDBGrid : public QTableView {
   void SetColumnTitle(int column, const QString& title) { model_->SetColumnTitle(column, title); }
   void SetColumnTitles(const QStringList& titles);
 
+  // The colour of the fixed cells: the headings.
+  void SetFixedColor(const QColor& color);
+
  signals:
   // A cell was clicked, after its row became the current record.
   void CellClick(int column);

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QTimer>
 #include <memory>
 
 #include "link/ajtfrm.h"
@@ -14,9 +16,11 @@
 #include "link/programfolder.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
+#include "platform/dbgrid.h"
 #include "platform/inifile.h"
 #include "platform/screen.h"
 #include "platform/sevensegment.h"
+#include "platform/stripchart.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
 
@@ -94,6 +98,40 @@ TEST_F(MainWindowLife, CreationOpensEveryTableAndShowsThePowerView) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Harmonic Power Clamp Meter"));
   EXPECT_EQ(StagingFileNo, 0);
   EXPECT_EQ(ReceivedBytes.size(), 2000);
+}
+
+TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts) {
+  Create();
+  window_->a3->AddDataX(46000.5);
+  TimerFirstTick = 1;
+  window_->show();
+  for (TiStripChartX* chart : {window_->a1, window_->a3, window_->a16}) {
+    EXPECT_DOUBLE_EQ(chart->XAxisMin(), 0);
+    EXPECT_DOUBLE_EQ(chart->XAxisMax(), 1.0 / 2880);
+    EXPECT_FALSE(chart->EnableDataDrawMinMax());
+    EXPECT_EQ(chart->DataPointCount(), 0);
+  }
+  EXPECT_EQ(TimerFirstTick, 0);
+  EXPECT_TRUE(window_->Timer1->isActive());
+  EXPECT_EQ(window_->DBGrid6->horizontalHeader()->palette().color(QPalette::Button),
+            window_->palette().color(QPalette::Window));
+  EXPECT_EQ(LastScreenWidth, 800) << "painting found the screen unchanged";
+}
+
+TEST_F(MainWindowLife, TrayShowRestoresOrRestartsOnANewScreenSize) {
+  Create();
+  window_->showMinimized();
+  window_->N11Click();
+  EXPECT_FALSE(window_->isMinimized());
+  EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\screen.ini"))));
+
+  SetScreenSize(QSize(1024, 768));
+  window_->N11Click();
+  EXPECT_EQ(TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
+                .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString()),
+            QStringLiteral("nodata"));
+  EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("Not Founded K4410.exe ")});
+  StopRequested = 0;
 }
 
 TEST_F(MainWindowLife, ScreenIniCarriesTheToolbarStateOverARestart) {
