@@ -10,6 +10,7 @@
 #include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
+#include "platform/sessionend.h"
 #include "platform/windowsearch.h"
 
 namespace {
@@ -53,6 +54,7 @@ int RunProgram(Edition edition) {
   registration.Register(frmmain->windowTitle());
   QObject::connect(frmmain, &QWidget::windowTitleChanged,
                    [&registration](const QString& title) { registration.Register(title); });
+  CloseOnTerminationSignals(frmmain);
   frmmain->show();
   const int result = QApplication::exec();
   delete frmmain;

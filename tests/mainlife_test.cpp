@@ -2,6 +2,7 @@
 // database.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -98,6 +99,14 @@ TEST_F(MainWindowLife, CreationOpensEveryTableAndShowsThePowerView) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Harmonic Power Clamp Meter"));
   EXPECT_EQ(StagingFileNo, 0);
   EXPECT_EQ(ReceivedBytes.size(), 2000);
+}
+
+TEST_F(MainWindowLife, TheOptionsMenuItemOpensTheDialogWhileItsButtonIsDisabled) {
+  Create();
+  ASSERT_FALSE(window_->BitBtn6->isEnabled());
+  window_->N7->trigger();
+  window_->N7->trigger();
+  EXPECT_EQ(dialogs_.modalCount, 2) << "a fresh dialog each time";
 }
 
 TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts) {
