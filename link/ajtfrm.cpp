@@ -22,6 +22,7 @@ std::uint8_t FormsScaled = 0;
 namespace {
 
 constexpr int designWidth = 800;
+constexpr int designHeight = 600;
 
 int Scaled(int value, int multiplier, int divisor) {
   return qRound(static_cast<double>(value) * multiplier / divisor);
@@ -98,7 +99,12 @@ void AdjustForm(QWidget* form) {
   LastScreenHeight = screen.height();
   if (FormsScaled == 0) {
     FormsScaled = 1;
-    const int factor = screen.width() / designWidth;
+    // The form is laid out for an 800 × 600 screen and grows with the screen's width; on a screen
+    // wider than 4:3 it grows with the height instead, so that it still fits on the screen.
+    const bool wide = screen.height() * designWidth < screen.width() * designHeight;
+    const int multiplier = wide ? screen.height() : screen.width();
+    const int divisor = wide ? designHeight : designWidth;
+    const int factor = multiplier / divisor;
     const QObjectList& children = Content(form)->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (auto* control = qobject_cast<QWidget*>(*child)) {
@@ -106,7 +112,7 @@ void AdjustForm(QWidget* form) {
             Resized(control->font(), [factor](double size) { return size * factor - 2; }));
       }
     }
-    ScaleBy(form, screen.width(), designWidth);
+    ScaleBy(form, multiplier, divisor);
     return;
   }
   Restart();

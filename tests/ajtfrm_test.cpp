@@ -54,31 +54,34 @@ class AdjustFormTest : public testing::Test {
   QLabel* label_ = new QLabel(QStringLiteral("FS"), &form_);
 };
 
-TEST_F(AdjustFormTest, FirstCallScalesTheFormByTheScreenWidth) {
+TEST_F(AdjustFormTest, FirstCallScalesTheFormToTheScreen) {
   struct Case {
-    int width;
+    QSize screen;
     QSize form;
     QRect label;
-    int labelFont;  // (14 × (width div 800) − 2) × width / 800
+    int labelFont;  // (14 × factor − 2) × ratio, factor the whole number of times it fits
   };
   const Case cases[] = {
-      {800, {735, 472}, {100, 40, 200, 30}, 12},
-      {1024, {941, 604}, {128, 51, 256, 38}, 15},
-      {1600, {1470, 944}, {200, 80, 400, 60}, 52},
-      {700, {643, 413}, {88, 35, 175, 26}, 1},  // below 800 the font would vanish: one pixel
+      {{800, 600}, {735, 472}, {100, 40, 200, 30}, 12},
+      {{1024, 768}, {941, 604}, {128, 51, 256, 38}, 15},
+      {{1600, 1200}, {1470, 944}, {200, 80, 400, 60}, 52},
+      {{700, 525}, {643, 413}, {88, 35, 175, 26}, 1},  // below 800 the font would vanish: 1 pixel
+      // Wider than 4:3: the height decides, so that the window still fits on the screen.
+      {{1920, 1080}, {1323, 850}, {180, 72, 360, 54}, 22},
+      {{1600, 900}, {1103, 708}, {150, 60, 300, 45}, 18},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
+    SCOPED_TRACE(c.screen.width());
     QWidget form;
     auto* label = new QLabel(&form);
     LayOut(form, *label);
     ForgetScreen();
-    SetScreenSize(QSize(c.width, 768));
+    SetScreenSize(c.screen);
     AdjustForm(&form);
     EXPECT_EQ(form.size(), c.form);
     EXPECT_EQ(label->geometry(), c.label);
     EXPECT_EQ(label->font().pixelSize(), c.labelFont);
-    EXPECT_EQ(LastScreenWidth, c.width);
+    EXPECT_EQ(LastScreenWidth, c.screen.width());
     EXPECT_EQ(FormsScaled, 1);
     EXPECT_TRUE(form.property("Scaled").toBool());
   }
