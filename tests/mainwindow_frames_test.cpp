@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <memory>
 
+#include "link/ajtfrm.h"
 #include "link/datastruct.h"
 #include "link/edition.h"
 #include "link/framescanner.h"
@@ -25,18 +26,17 @@ class MainWindowFrames : public testing::TestWithParam<Edition> {
     FrameCarryCount = 0;
     CurrentTableName.clear();
     ModeUnchanged = 0;
+    folder_.InstallDatabase();
     window_ = std::make_unique<Tfrmmain>();
-    window_->ADOConnection1->SetConnectionString(ConnectionStringFor(folder_.InstallDatabase()));
-    window_->ADOConnection1->Open();
-    for (TADOTable* table :
-         {window_->ADOTable1.get(), window_->ADOTable2.get(), window_->ADOTable3.get(),
-          window_->ADOTable4.get(), window_->ADOTable5.get(), window_->ADOTable11.get()}) {
-      table->Open();
-    }
+    window_->FormCreate();
   }
   void TearDown() override {
     window_.reset();
     SetEdition(Edition::English);
+    LastScreenWidth = 0;
+    LastScreenHeight = 0;
+    FormsScaled = 0;
+    DataReceived = 0;
   }
 
   void Feed(const Bytes& bytes) {
