@@ -72,6 +72,7 @@ void DecodeReplayFile(const QString& path) {
 }
 
 void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
+  count = std::clamp(count, 0, static_cast<int>(buffer.size()));
   FrameCarry.clear();
   FrameCarryCount = 0;
   FrameBuffer frame{};
