@@ -34,7 +34,6 @@ void ProgramFolderFixture::InstallIcons() const {
   }
 }
 
-
 void WriteTextFile(const QString& path, const QStringList& lines) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
