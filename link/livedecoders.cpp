@@ -10,6 +10,7 @@
 #include "link/liveframemaps.h"
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
+#include "link/textnumber.h"
 #include "platform/adodataset.h"
 #include "platform/clock.h"
 #include "platform/daycount.h"
@@ -95,7 +96,7 @@ void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustom
 // row 3.
 void ShowFirstHarmonic(MeterDisplay& display, const HarmonicFrameMap& map, const QString& h1) {
   display.SetLcdPreset(map.lcdMode, 0, FirstHarmonicOrder);
-  const double number = TextNumber(h1);
+  const double number = TextToFloat(h1);
   const bool inWindow = number >= map.firstHarmonicLo && number <= map.firstHarmonicHi;
   display.ShowLcdValue(inWindow ? h1 : NoValue, 1, map.firstHarmonicCode);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "link/errors.h"
+#include "link/textnumber.h"
 #include "link/valueformat.h"
 
 namespace {
@@ -13,7 +13,7 @@ const QString NoValue = QStringLiteral("----");
 constexpr double MeterPi = 3.1415926;
 
 std::optional<double> PhaseRadians(const QString& phaseAngle) {
-  const double degrees = TextNumber(phaseAngle);
+  const double degrees = TextToFloat(phaseAngle);
   if (degrees < -180 || degrees > 180) return std::nullopt;
   return degrees * MeterPi / 180;
 }
@@ -23,15 +23,6 @@ QString ThreeDecimals(double value) {
 }
 
 }  // namespace
-
-double TextNumber(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) {
-    throw ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
-  }
-  return value;
-}
 
 QString PhaseCosText(const QString& phaseAngle) {
   const std::optional<double> radians = PhaseRadians(phaseAngle);
@@ -44,13 +35,13 @@ QString PhaseSinText(const QString& phaseAngle) {
 }
 
 double StripSampleValue(const QString& text, double lo, double hi) {
-  const double value = TextNumber(text);
+  const double value = TextToFloat(text);
   return value < lo || value > hi ? -1 : value;
 }
 
 std::optional<QString> PercentText(double part, double whole) {
   if (whole == 0) return std::nullopt;
   const QString text = FormatValue(1, 1, vkPercent, static_cast<float>(part / whole));
-  const double percent = TextNumber(text);
+  const double percent = TextToFloat(text);
   return percent < 0 || percent > 100 ? NoValue : text;
 }

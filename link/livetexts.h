@@ -5,10 +5,6 @@
 
 // Texts and numbers that the live decoders derive from the texts of a frame's values.
 
-// The number a value text holds, blanks around it allowed. Throws ConversionError when it holds
-// none.
-double TextNumber(const QString& text);
-
 // The cosine and sine of a phase angle text in degrees, with three decimals, or "----" when the
 // angle lies outside -180 .. 180.
 QString PhaseCosText(const QString& phaseAngle);

@@ -1,13 +1,12 @@
 #include "link/readout.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <array>
 #include <optional>
 #include <stdexcept>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
+#include "link/textnumber.h"
 
 namespace {
 
@@ -35,16 +34,6 @@ constexpr std::array<int, 3> firstDigit{1, 5, 9};
 constexpr std::array clearedImages{5, 6, 8, 9, 10, 11, 14, 16, 21, 22, 23, 24, 25, 27};
 constexpr std::array clearedLabels{22, 23, 24, 25, 26, 27, 28, 29, 31, 32,
                                    33, 34, 35, 36, 37, 39, 40, 59, 60};
-
-// Numbers read with "." as the decimal point and no group separators.
-const QLocale& NumberLocale() {
-  static const QLocale locale = [] {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    return c;
-  }();
-  return locale;
-}
 
 QString DigitName(int number) { return QStringLiteral("s%1").arg(number); }
 QString ImageName(int number) { return QStringLiteral("Image%1").arg(number); }
@@ -105,12 +94,7 @@ void Readout::ShowLcdValue(const QString& text, int row, int quantityCode) {
   QString value = text.trimmed();
   if (value.isEmpty()) value = outOfRange;
   if (value != outOfRange) {
-    bool ok = false;
-    const double number = NumberLocale().toDouble(value, &ok);
-    if (!ok) {
-      throw ConversionError(
-          QStringLiteral("'%1' is not a valid floating point value").arg(value).toStdString());
-    }
+    const double number = TextToFloat(value);
     const QuantityWindow window = QuantityCodeWindow(quantityCode);
     if (number < window.lo || number > window.hi) value = outOfRange;
   }

@@ -2,13 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <array>
 #include <stdexcept>
 
 #include "link/datastruct.h"
+#include "link/errors.h"
+#include "link/textnumber.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
 
@@ -88,9 +89,12 @@ void MainWindowDisplay::DrawHarmonicBars(const QString& chart, const QStringList
   TBarSeries& series = Find<TDBChart>(chart)->Series();
   series.Clear();
   for (int n = 1; n <= texts.size(); ++n) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(texts[n - 1].trimmed(), &ok);
-    series.AddXY(n, ok && value >= lo && value <= hi ? value : 0.0);
+    double value = 0;
+    try {
+      value = TextToFloat(texts[n - 1]);
+    } catch (const ConversionError&) {
+    }
+    series.AddXY(n, value >= lo && value <= hi ? value : 0.0);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "link/errors.h"
+#include "link/textnumber.h"
 #include "platform/adodataset.h"
 #include "platform/daycount.h"
 
@@ -20,15 +21,6 @@ bool IsNumber(const QVariant& value) {
     default:
       return false;
   }
-}
-
-double TextToFloat(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) {
-    throw ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
-  }
-  return value;
 }
 
 qint64 TextToInteger(const QString& text) {
