@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #include "link/datastruct.h"
-#include "link/programfolder.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
+#include "platform/programfolder.h"
 #include "platform/screen.h"
 
 std::int32_t LastScreenWidth = 0;

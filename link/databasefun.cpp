@@ -1,6 +1,6 @@
 #include "link/databasefun.h"
 
-#include "link/programfolder.h"
+#include "platform/programfolder.h"
 
 QString ConnectionStringFor(const QString& databaseFile) {
   return QStringLiteral(

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
 #include "link/linebuffer.h"
 #include "link/meterframe.h"
-#include "link/programfolder.h"
+#include "platform/errors.h"
+#include "platform/programfolder.h"
 
 std::vector<std::uint8_t> FrameCarry;
 std::int32_t FrameCarryCount = 0;

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 void LoadLinesFromFile(LineBuffer& buffer, const QString& path) {
   QFile file(path);

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
 #include "link/liveframemaps.h"
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
-#include "link/textnumber.h"
 #include "platform/adodataset.h"
 #include "platform/clock.h"
 #include "platform/daycount.h"
+#include "platform/errors.h"
+#include "platform/textnumber.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "link/textnumber.h"
 #include "link/valueformat.h"
+#include "platform/textnumber.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "link/ajtfrm.h"
 #include "link/chartsettings.h"
 #include "link/edition.h"
-#include "link/errors.h"
 #include "link/portchoice.h"
 #include "link/portcontrol.h"
 #include "link/settings.h"
@@ -18,6 +17,7 @@
 #include "mainwindow/main.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/inifile.h"
 
 Tfrmoption* frmoption = nullptr;

@@ -6,12 +6,12 @@
 
 #include "link/edition.h"
 #include "link/portcontrol.h"
-#include "link/programfolder.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/lamp.h"
 #include "platform/mscomm.h"
+#include "platform/programfolder.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QDir>
 
-#include "link/handlererror.h"
-#include "link/programfolder.h"
 #include "link/receivetexts.h"
 #include "mainwindow/main.h"
 #include "platform/comnames.h"
+#include "platform/handlererror.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
+#include "platform/programfolder.h"
 
 void COM1Click(Tfrmmain& frmmain, QAction* item) {
   if (item == nullptr) return;

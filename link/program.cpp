@@ -4,12 +4,12 @@
 #include <QDir>
 #include <clocale>
 
-#include "link/errors.h"
-#include "link/fonts.h"
-#include "link/programfolder.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/programfolder.h"
 #include "platform/sessionend.h"
 #include "platform/windowsearch.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "link/datastruct.h"
-#include "link/textnumber.h"
+#include "platform/textnumber.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include "link/datastruct.h"
 #include "link/edition.h"
-#include "link/errors.h"
 #include "link/framescanner.h"
-#include "link/handlererror.h"
 #include "link/portcontrol.h"
-#include "link/programfolder.h"
 #include "link/receivetexts.h"
 #include "mainwindow/main.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/handlererror.h"
 #include "platform/mscomm.h"
+#include "platform/programfolder.h"
 
 namespace {
 

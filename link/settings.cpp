@@ -9,9 +9,9 @@
 #include "link/edition.h"
 #include "link/logo.h"
 #include "link/portchoice.h"
-#include "link/programfolder.h"
 #include "mainwindow/main.h"
 #include "platform/inifile.h"
+#include "platform/programfolder.h"
 
 TTestHeader TestHeader;
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 std::array<std::uint8_t, 4> FloatBytes{};
 

@@ -10,7 +10,6 @@
 #include "link/databasefun.h"
 #include "link/datastruct.h"
 #include "link/edition.h"
-#include "link/programfolder.h"
 #include "link/settings.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/harmonicselection.h"
@@ -21,6 +20,7 @@
 #include "platform/field.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
+#include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "platform/stripchart.h"
 

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
-#include "link/textnumber.h"
 #include "platform/barchart.h"
+#include "platform/errors.h"
 #include "platform/stripchart.h"
+#include "platform/textnumber.h"
 
 namespace {
 

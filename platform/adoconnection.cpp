@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "link/errors.h"
 #include "platform/adodataset.h"
 #include "platform/connectionstring.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "platform/sqldialect.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <utility>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "platform/sqldialect.h"
 
 namespace {

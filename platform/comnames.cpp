@@ -6,7 +6,7 @@
 #include <QSerialPortInfo>
 #include <QSet>
 
-#include "link/programfolder.h"
+#include "platform/programfolder.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "link/errors.h"
-#include "link/textnumber.h"
 #include "platform/adodataset.h"
 #include "platform/daycount.h"
+#include "platform/errors.h"
+#include "platform/textnumber.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

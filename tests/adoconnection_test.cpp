@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <cstdlib>
 
-#include "link/errors.h"
 #include "platform/adotable.h"
 #include "platform/connectionstring.h"
+#include "platform/errors.h"
 #include "support/databasefixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 
-#include "link/errors.h"
 #include "platform/daycount.h"
+#include "platform/errors.h"
 #include "support/databasefixture.h"
 
 namespace {

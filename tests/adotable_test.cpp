@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "support/databasefixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QThread>
 
 #include "link/datastruct.h"
-#include "link/programfolder.h"
 #include "platform/inifile.h"
+#include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"

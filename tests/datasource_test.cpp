@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "support/dataawarefixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "support/databasefixture.h"
 
 namespace {

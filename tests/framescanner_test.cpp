@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
 #include "link/meterframe.h"
+#include "platform/errors.h"
 #include "support/framebuilder.h"
 #include "support/programfolderfixture.h"
 

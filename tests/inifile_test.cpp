@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

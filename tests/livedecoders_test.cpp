@@ -8,11 +8,11 @@
 
 #include "link/datastruct.h"
 #include "link/edition.h"
-#include "link/errors.h"
 #include "link/framescanner.h"
 #include "link/livetexts.h"
 #include "link/meterframe.h"
 #include "platform/daycount.h"
+#include "platform/errors.h"
 #include "support/databasefixture.h"
 #include "support/framebuilder.h"
 #include "support/recordingdisplay.h"

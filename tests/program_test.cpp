@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-#include "link/programfolder.h"
 #include "link/settings.h"
 #include "platform/inifile.h"
+#include "platform/programfolder.h"
 #include "platform/windowsearch.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"

@@ -1,4 +1,4 @@
-#include "link/programfolder.h"
+#include "platform/programfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "link/datastruct.h"
-#include "link/errors.h"
+#include "platform/errors.h"
 #include "support/readoutface.h"
 
 namespace {

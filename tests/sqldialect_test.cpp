@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "link/fonts.h"
+#include "platform/fonts.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,7 +7,7 @@
 
 #include <QLocale>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "link/errors.h"
 #include "link/framescanner.h"
 #include "link/meterframe.h"
 #include "link/valueformat.h"
+#include "platform/errors.h"
 #include "support/framebuilder.h"
 #include "support/programfolderfixture.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "link/programfolder.h"
+#include "platform/programfolder.h"
 
 ProgramFolderFixture::ProgramFolderFixture() {
   if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary program folder");

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "link/errors.h"
 #include "link/meterdisplay.h"
+#include "platform/errors.h"
 
 // A display that records every operation, in order, as one line with its arguments (texts in
 // quotes, so that leading blanks show). Chart tabs are kept per page control; a page control that

@@ -1,4 +1,4 @@
-#include "link/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QStringList>

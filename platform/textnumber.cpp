@@ -1,8 +1,8 @@
-#include "link/textnumber.h"
+#include "platform/textnumber.h"
 
 #include <cmath>
 
-#include "link/errors.h"
+#include "platform/errors.h"
 
 double TextToFloat(const QString& text) {
   bool ok = false;
