@@ -8,10 +8,8 @@
 #include <QWidget>
 
 #include "link/datastruct.h"
-#include "mainwindow/main.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
-#include "platform/mscomm.h"
 #include "platform/programfolder.h"
 #include "platform/screen.h"
 
@@ -20,6 +18,8 @@ std::int32_t LastScreenHeight = 0;
 std::uint8_t FormsScaled = 0;
 
 namespace {
+
+RestartingWindow* restartingWindow = nullptr;
 
 constexpr int designWidth = 800;
 constexpr int designHeight = 600;
@@ -48,9 +48,9 @@ void Restart() {
   TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
       .WriteString(QStringLiteral("a"), QStringLiteral("a"),
                    DataReceived == 1 ? QStringLiteral("data") : QStringLiteral("nodata"));
-  if (frmmain != nullptr && frmmain->MSComm2->PortOpen()) frmmain->MSComm2->SetPortOpen(false);
+  if (restartingWindow != nullptr) restartingWindow->CloseSerialPort();
   StopRequested = 1;
-  if (frmmain != nullptr) frmmain->hide();
+  if (restartingWindow != nullptr) restartingWindow->HideWindow();
   QCoreApplication::quit();
   const QString program = ProgramPath(QStringLiteral("\\K4410.exe"));
   if (!QFile::exists(program))
@@ -59,6 +59,10 @@ void Restart() {
 }
 
 }  // namespace
+
+void SetRestartingWindow(RestartingWindow* window) { restartingWindow = window; }
+
+RestartingWindow* InstalledRestartingWindow() { return restartingWindow; }
 
 void ScaleBy(QWidget* form, int multiplier, int divisor) {
   const auto scale = [&](double size) { return size * multiplier / divisor; };

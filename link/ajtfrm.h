@@ -10,6 +10,19 @@ extern std::int32_t LastScreenHeight;
 // The one-time scaling of the main window has been done.
 extern std::uint8_t FormsScaled;
 
+// The main window's part in a restart: closing its serial port, and hiding it. The main window
+// installs itself while it lives; SetRestartingWindow(nullptr) removes it.
+class RestartingWindow {
+ public:
+  virtual void CloseSerialPort() = 0;
+  virtual void HideWindow() = 0;
+
+ protected:
+  ~RestartingWindow() = default;
+};
+void SetRestartingWindow(RestartingWindow* window);
+RestartingWindow* InstalledRestartingWindow();
+
 // Lays the form out for the screen: the first call after FormsScaled was cleared scales it from
 // the 800-pixel-wide design to the screen's width; a later call that finds another screen size
 // restarts the program so that the new instance lays itself out afresh.

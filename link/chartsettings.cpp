@@ -1,33 +1,10 @@
 #include "link/chartsettings.h"
 
-#include <QStringList>
-#include <algorithm>
-#include <stdexcept>
-
-#include "platform/barchart.h"
 #include "platform/inifile.h"
-#include "platform/stripchart.h"
 
 namespace {
 
 const QString section = QStringLiteral("data");
-
-QStringList Numbered(int first, int last) {
-  QStringList names;
-  for (int n = first; n <= last; ++n) names << QStringLiteral("a%1").arg(n);
-  return names;
-}
-
-// Strip charts whose X-axis labels start-up colours too.
-const QStringList labelledStripCharts = Numbered(1, 16) + Numbered(21, 26);
-const QStringList stripCharts = labelledStripCharts + Numbered(51, 62);
-
-template <typename Chart>
-Chart& Find(QWidget& window, const QString& name) {
-  auto* chart = window.findChild<Chart*>(name);
-  if (chart == nullptr) throw std::logic_error("no chart " + name.toStdString());
-  return *chart;
-}
 
 }  // namespace
 
@@ -54,30 +31,4 @@ ChartSettings ReadChartSettings(const TIniFile& ini) {
   settings.fqcolor = ReadColor(ini, QStringLiteral("fqcolor"));
   settings.fwgcolor = ReadColor(ini, QStringLiteral("fwgcolor"));
   return settings;
-}
-
-void ApplyChartSettings(QWidget& window, const ChartSettings& settings, ChartScope scope) {
-  for (const QString& name : stripCharts) {
-    auto& chart = Find<TiStripChartX>(window, name);
-    chart.SetXAxisTickMajorCount(settings.x);
-    chart.SetYAxisTickMajorCount(settings.y);
-    chart.SetBackGroundColor(settings.ffcolor);
-    chart.SetGridBackGroundColor(settings.fbcolor);
-    if (scope == ChartScope::Options || labelledStripCharts.contains(name)) {
-      chart.SetXAxisLabelFontColor(settings.fwcolor);
-    }
-    chart.SetYAxisLabelFontColor(settings.fwcolor);
-    chart.SetChannelColor(0, settings.fqcolor);
-    chart.SetAxisGridColor(settings.fwgcolor);
-  }
-  QStringList barCharts{QStringLiteral("q2"), QStringLiteral("q3")};
-  if (scope == ChartScope::Options) {
-    barCharts << QStringLiteral("q10") << QStringLiteral("q11") << QStringLiteral("q12")
-              << QStringLiteral("q13");
-  }
-  for (const QString& name : barCharts) {
-    auto& chart = Find<TDBChart>(window, name);
-    chart.SetAxisLabelFontColor(settings.fwcolor);
-    chart.Series().SetColor(settings.fqcolor);
-  }
 }

@@ -1,13 +1,12 @@
 #include "link/framescanner.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "link/datastruct.h"
 #include "link/linebuffer.h"
 #include "link/meterframe.h"
-#include "platform/errors.h"
 #include "platform/programfolder.h"
+#include "platform/textnumber.h"
 
 std::vector<std::uint8_t> FrameCarry;
 std::int32_t FrameCarryCount = 0;
@@ -18,29 +17,6 @@ QString StagingFile(int number) {
 
 namespace {
 
-// A decimal 32-bit signed integer with optional leading blanks and sign.
-std::int32_t ToInteger(QStringView text) {
-  qsizetype pos = 0;
-  while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
-    negative = text[pos] == u'-';
-    ++pos;
-  }
-  const qsizetype firstDigit = pos;
-  std::int64_t value = 0;
-  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos) {
-    value = value * 10 + (text[pos].unicode() - u'0');
-    if (value > limit) break;
-  }
-  if (pos == firstDigit || pos != text.size() || value > limit || (!negative && value == limit)) {
-    throw ConversionError(
-        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
-  }
-  return static_cast<std::int32_t>(negative ? -value : value);
-}
-
 // The bytes of every line: each value before a comma, reduced to its low 8 bits. Text after the
 // last comma of a line is ignored.
 std::vector<std::uint8_t> StagingBytes(const LineBuffer& lines) {
@@ -49,7 +25,7 @@ std::vector<std::uint8_t> StagingBytes(const LineBuffer& lines) {
     const QString line = lines.Line(n);
     QStringView rest(line);
     for (qsizetype comma = rest.indexOf(u','); comma >= 0; comma = rest.indexOf(u',')) {
-      bytes.push_back(static_cast<std::uint8_t>(ToInteger(rest.first(comma))));
+      bytes.push_back(static_cast<std::uint8_t>(TextToInteger(rest.first(comma))));
       rest = rest.sliced(comma + 1);
     }
   }

@@ -9,6 +9,7 @@
 #include "link/liveframemaps.h"
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
+#include "link/quantitywindow.h"
 #include "platform/adodataset.h"
 #include "platform/clock.h"
 #include "platform/daycount.h"
@@ -16,8 +17,6 @@
 #include "platform/textnumber.h"
 
 namespace {
-
-const QString NoValue = QStringLiteral("----");
 
 // The readout presets of the non-harmonic modes take no harmonic order; 1 is passed throughout.
 constexpr int PresetOrder = 1;
@@ -86,8 +85,7 @@ void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustom
   ModeUnchanged = 1;
   // After the readout, so that the readout never shows the -1 of an out-of-window value.
   for (const StripChannel& strip : map.strips) {
-    display.AddStripSample(strip.chart, rq,
-                           StripSampleValue(texts[strip.position], strip.lo, strip.hi));
+    display.AddStripSample(strip.chart, rq, StripSampleValue(texts[strip.position], strip.window));
   }
   display.SetStatusTitle(Title(map.title));
 }
@@ -97,12 +95,12 @@ void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustom
 void ShowFirstHarmonic(MeterDisplay& display, const HarmonicFrameMap& map, const QString& h1) {
   display.SetLcdPreset(map.lcdMode, 0, FirstHarmonicOrder);
   const double number = TextToFloat(h1);
-  const bool inWindow = number >= map.firstHarmonicLo && number <= map.firstHarmonicHi;
-  display.ShowLcdValue(inWindow ? h1 : NoValue, 1, map.firstHarmonicCode);
+  display.ShowLcdValue(map.firstHarmonicWindow.Contains(number) ? h1 : OutOfRangeText, 1,
+                       map.firstHarmonicCode);
 
   const bool zero = map.zeroPercentOnlyForBareZero ? h1 == QStringLiteral("0") : number == 0;
   const QString percent =
-      PercentText(number, number).value_or(zero ? QStringLiteral("0") : NoValue);
+      PercentText(number, number).value_or(zero ? QStringLiteral("0") : OutOfRangeText);
   display.SetHarmonicBoxes(map.valueBox, map.percentBox, h1, percent);
   display.ShowLcdValue(percent, 3, PercentCode);
 }
@@ -111,7 +109,7 @@ void ShowRowOrNoValue(MeterDisplay& display, const QString& text, int row, int q
   try {
     display.ShowLcdValue(text, row, quantityCode);
   } catch (const ConversionError&) {
-    display.ShowLcdValue(NoValue, row, quantityCode);
+    display.ShowLcdValue(OutOfRangeText, row, quantityCode);
   }
 }
 
@@ -146,7 +144,7 @@ void DecodeHarmonicFrame(const FrameBuffer& frame, MeterDisplay& display, TCusto
   ModeUnchanged = 1;
   const auto harmonics = texts.begin() + FirstHarmonicPosition;
   display.DrawHarmonicBars(map.barChart, QStringList(harmonics, harmonics + HarmonicCount),
-                           map.barLo, map.barHi);
+                           map.barWindow.lo, map.barWindow.hi);
   display.SetStatusTitle(Title(map.title));
 }
 

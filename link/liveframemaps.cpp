@@ -148,9 +148,12 @@ constexpr TabReadout PowerTabs[] = {
 };
 
 constexpr StripChannel PowerStrips[] = {
-    {"a1", power::current, 0, 1000},      {"a2", power::current_peak, 0, 1800},
-    {"a3", power::voltage, -600, 600},    {"a4", power::volt_peak, 0, 1000},
-    {"a5", power::true_power, -600, 600}, {"a6", power::appear_power, -600, 600},
+    {"a1", power::current, CurrentWindow},
+    {"a2", power::current_peak, CurrentPeakWindow},
+    {"a3", power::voltage, VoltageWindow},
+    {"a4", power::volt_peak, PositiveVoltagePeakWindow},
+    {"a5", power::true_power, SinglePhasePowerWindow},
+    {"a6", power::appear_power, SinglePhasePowerWindow},
 };
 
 // ---- single-phase power factor (0x29) ----
@@ -183,11 +186,12 @@ constexpr TabReadout PowerFactorTabs[] = {
     {6, 2, 1, {{{powerys::phase_angle, 9}, {powerys::voltage, 2}, {powerys::current, 4}}}},
 };
 
+// The voltage peak is drawn within the voltage window.
 constexpr StripChannel PowerFactorStrips[] = {
-    {"a7", powerys::current, 0, 1000},
-    {"a8", powerys::current_peak, 0, 1800},
-    {"a9", powerys::voltage, -600, 600},
-    {"a10", powerys::volt_peak, -600, 600},
+    {"a7", powerys::current, CurrentWindow},
+    {"a8", powerys::current_peak, CurrentPeakWindow},
+    {"a9", powerys::voltage, VoltageWindow},
+    {"a10", powerys::volt_peak, VoltageWindow},
 };
 
 // ---- three-phase power (0x2A) ----
@@ -230,9 +234,12 @@ constexpr TabReadout ThreePhaseTabs[] = {
 };
 
 constexpr StripChannel ThreePhaseStrips[] = {
-    {"a11", tp::current, 0, 1000},          {"a12", tp::current_peak, 0, 1800},
-    {"a13", tp::voltage, -750, 750},        {"a14", tp::volt_peak, -1000, 1000},
-    {"a15", tp::true_power, -999.9, 999.9}, {"a16", tp::appear_power, -999.9, 999.9},
+    {"a11", tp::current, CurrentWindow},
+    {"a12", tp::current_peak, CurrentPeakWindow},
+    {"a13", tp::voltage, ThreePhaseVoltageWindow},
+    {"a14", tp::volt_peak, VoltagePeakWindow},
+    {"a15", tp::true_power, ThreePhasePowerWindow},
+    {"a16", tp::appear_power, ThreePhasePowerWindow},
 };
 
 // ---- harmonics (0x2B, 0x2C) ----
@@ -308,14 +315,12 @@ constinit const HarmonicFrameMap CurrentHarmonicFrameMap{
     .lcdMode = 4,
     .record = {LiveHeader, CurrentHarmonicFloats, harmonics::rq},
     .firstHarmonicCode = 4,
-    .firstHarmonicLo = 0,
-    .firstHarmonicHi = 1000,
+    .firstHarmonicWindow = CurrentWindow,
     .valueBox = "Edit1",
     .percentBox = "Edit2",
     .zeroPercentOnlyForBareZero = false,
     .barChart = "q3",
-    .barLo = 0,
-    .barHi = 1000,
+    .barWindow = CurrentWindow,
 };
 
 constinit const HarmonicFrameMap VoltageHarmonicFrameMap{
@@ -325,12 +330,25 @@ constinit const HarmonicFrameMap VoltageHarmonicFrameMap{
     .lcdMode = 5,
     .record = {LiveHeader, VoltageHarmonicFloats, harmonics::rq},
     .firstHarmonicCode = 2,
-    .firstHarmonicLo = -600,
-    .firstHarmonicHi = 600,
+    .firstHarmonicWindow = VoltageWindow,
     .valueBox = "Edit3",
     .percentBox = "Edit4",
     .zeroPercentOnlyForBareZero = true,
     .barChart = "q2",
-    .barLo = -600,
-    .barHi = 600,
+    .barWindow = VoltageWindow,
 };
+
+LiveMapControls LiveMapControlNames() {
+  LiveMapControls names;
+  for (const MeasureFrameMap* map : {&PowerFrameMap, &PowerFactorFrameMap, &ThreePhaseFrameMap}) {
+    names.pageControls << QString::fromLatin1(map->pageControl);
+    for (const StripChannel& strip : map->strips)
+      names.stripCharts << QString::fromLatin1(strip.chart);
+  }
+  for (const HarmonicFrameMap* map : {&CurrentHarmonicFrameMap, &VoltageHarmonicFrameMap}) {
+    names.pageControls << QString::fromLatin1(map->pageControl);
+    names.barCharts << QString::fromLatin1(map->barChart);
+    names.boxes << QString::fromLatin1(map->valueBox) << QString::fromLatin1(map->percentBox);
+  }
+  return names;
+}

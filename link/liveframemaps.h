@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <span>
 #include <vector>
 
 #include "link/meterframe.h"
+#include "link/quantitywindow.h"
 #include "link/valueformat.h"
 
 // What the live decoders read from each frame kind, where they store it and how they show it.
@@ -52,12 +54,12 @@ struct TabReadout {
   std::array<ReadoutRow, 3> rows;
 };
 
-// A strip chart fed with the value at a field position; values outside lo .. hi are drawn as -1.
+// A strip chart fed with the value at a field position; values outside the window are drawn as
+// -1.
 struct StripChannel {
   const char* chart;
   int position;
-  double lo;
-  double hi;
+  QuantityWindow window;
 };
 
 // The single-phase power, power-factor and three-phase decoders.
@@ -81,16 +83,14 @@ struct HarmonicFrameMap {
   int lcdMode;
   LiveRecordMap record;
   int firstHarmonicCode;  // quantity code of harmonic 1 on row 1
-  double firstHarmonicLo;
-  double firstHarmonicHi;
+  QuantityWindow firstHarmonicWindow;
   const char* valueBox;
   const char* percentBox;
   // When harmonic 1 is 0 and no percentage can be formed, the percent text is "0" for any text
   // whose number is 0, or only for the text "0" itself; "----" otherwise.
   bool zeroPercentOnlyForBareZero;
   const char* barChart;
-  double barLo;
-  double barHi;
+  QuantityWindow barWindow;
 };
 
 constexpr int FirstHarmonicPosition = 6;
@@ -103,3 +103,12 @@ extern const MeasureFrameMap PowerFactorFrameMap;
 extern const MeasureFrameMap ThreePhaseFrameMap;
 extern const HarmonicFrameMap CurrentHarmonicFrameMap;
 extern const HarmonicFrameMap VoltageHarmonicFrameMap;
+
+// The controls of the main window that the maps name, which the window must have.
+struct LiveMapControls {
+  QStringList pageControls;
+  QStringList stripCharts;
+  QStringList barCharts;
+  QStringList boxes;
+};
+LiveMapControls LiveMapControlNames();

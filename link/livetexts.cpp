@@ -1,47 +1,31 @@
 #include "link/livetexts.h"
 
-#include <cmath>
-
+#include "link/phasetrig.h"
+#include "link/quantitywindow.h"
 #include "link/valueformat.h"
 #include "platform/textnumber.h"
 
 namespace {
 
-const QString NoValue = QStringLiteral("----");
-
-// The meter's own approximation of pi, which the readout's cos and sin are computed with.
-constexpr double MeterPi = 3.1415926;
-
-std::optional<double> PhaseRadians(const QString& phaseAngle) {
-  const double degrees = TextToFloat(phaseAngle);
-  if (degrees < -180 || degrees > 180) return std::nullopt;
-  return degrees * MeterPi / 180;
-}
-
-QString ThreeDecimals(double value) {
-  return FormatValue(1, 1, vkThreeDecimals, static_cast<float>(value));
+// Three decimals through the formatter.
+QString PhaseText(Trig function, const QString& phaseAngle) {
+  const std::optional<double> y = PhaseTrig(function, TextToFloat(phaseAngle));
+  return y ? FormatValue(1, 1, vkThreeDecimals, static_cast<float>(*y)) : OutOfRangeText;
 }
 
 }  // namespace
 
-QString PhaseCosText(const QString& phaseAngle) {
-  const std::optional<double> radians = PhaseRadians(phaseAngle);
-  return radians ? ThreeDecimals(std::cos(*radians)) : NoValue;
-}
+QString PhaseCosText(const QString& phaseAngle) { return PhaseText(Trig::Cosine, phaseAngle); }
 
-QString PhaseSinText(const QString& phaseAngle) {
-  const std::optional<double> radians = PhaseRadians(phaseAngle);
-  return radians ? ThreeDecimals(std::sin(*radians)) : NoValue;
-}
+QString PhaseSinText(const QString& phaseAngle) { return PhaseText(Trig::Sine, phaseAngle); }
 
-double StripSampleValue(const QString& text, double lo, double hi) {
+double StripSampleValue(const QString& text, QuantityWindow window) {
   const double value = TextToFloat(text);
-  return value < lo || value > hi ? -1 : value;
+  return window.Contains(value) ? value : -1;
 }
 
 std::optional<QString> PercentText(double part, double whole) {
   if (whole == 0) return std::nullopt;
   const QString text = FormatValue(1, 1, vkPercent, static_cast<float>(part / whole));
-  const double percent = TextToFloat(text);
-  return percent < 0 || percent > 100 ? NoValue : text;
+  return PercentWindow.Contains(TextToFloat(text)) ? text : OutOfRangeText;
 }

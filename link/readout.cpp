@@ -10,21 +10,19 @@
 
 namespace {
 
-constexpr std::array<QuantityWindow, 11> quantityWindows{{
-    {-999.9, 999.9},  // 0 three-phase powers
-    {-600, 600},      // 1 single-phase powers
-    {-600, 600},      // 2 voltages
-    {-1000, 1000},    // 3 voltage peaks
-    {0, 1000},        // 4 currents
-    {0, 1800},        // 5 current peaks
-    {30, 999.9},      // 6 frequency
-    {-1, 1},          // 7 power factor, cos, sin
-    {0, 100},         // 8 percentages
-    {-180, 180},      // 9 phase angle
-    {0, 750},         // 10 stored three-phase voltages
-}};
-
-const QString outOfRange = QStringLiteral("----");
+constexpr std::array<QuantityWindow, 11> quantityWindows{
+    ThreePhasePowerWindow,   // 0
+    SinglePhasePowerWindow,  // 1
+    VoltageWindow,           // 2
+    VoltagePeakWindow,       // 3
+    CurrentWindow,           // 4
+    CurrentPeakWindow,       // 5
+    FrequencyWindow,         // 6
+    PowerFactorWindow,       // 7 power factor, cos, sin
+    PercentWindow,           // 8
+    PhaseAngleWindow,        // 9
+    StoredVoltageWindow,     // 10 stored three-phase voltages
+};
 
 // The point pictures after digits 1, 2 and 3 of each row, and the row's first digit.
 constexpr std::array<std::array<int, 3>, 3> pointImages{{{28, 29, 30}, {44, 46, 48}, {53, 55, 57}}};
@@ -92,15 +90,14 @@ QLabel* Readout::Label(int number) const {
 
 void Readout::ShowLcdValue(const QString& text, int row, int quantityCode) {
   QString value = text.trimmed();
-  if (value.isEmpty()) value = outOfRange;
-  if (value != outOfRange) {
+  if (value.isEmpty()) value = OutOfRangeText;
+  if (value != OutOfRangeText) {
     const double number = TextToFloat(value);
-    const QuantityWindow window = QuantityCodeWindow(quantityCode);
-    if (number < window.lo || number > window.hi) value = outOfRange;
+    if (!QuantityCodeWindow(quantityCode).Contains(number)) value = OutOfRangeText;
   }
 
   const int first = firstDigit[row - 1];
-  if (value == outOfRange) {
+  if (value == OutOfRangeText) {
     for (int d = 0; d < 4; ++d) ShowLcdDigit(QStringLiteral("-"), Digit(first + d));
     return;
   }

@@ -3,16 +3,14 @@
 #include <QHash>
 #include <QString>
 
+#include "link/quantitywindow.h"
 #include "platform/sevensegment.h"
 
 class QLabel;
 class QWidget;
 
-// The validity window of a readout value, by quantity code 0 to 10 (bounds inclusive).
-struct QuantityWindow {
-  double lo;
-  double hi;
-};
+// The validity window of a readout value, by quantity code 0 to 10. Throws std::out_of_range for
+// another code.
 QuantityWindow QuantityCodeWindow(int quantityCode);
 
 // The 1-based position of the last "." or "," in text; 0 when there is none.

@@ -8,21 +8,23 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <stdexcept>
 #include <tuple>
 
 #include "link/edition.h"
+#include "link/fieldlists.h"
 #include "link/livedecoders.h"
-#include "link/option.h"
-#include "link/portcontrol.h"
-#include "link/receivebatch.h"
-#include "link/settings.h"
 #include "mainwindow/facepictures.h"
-#include "mainwindow/fieldlists.h"
 #include "mainwindow/listboxbuffer.h"
 #include "mainwindow/meterdisplay.h"
+#include "mainwindow/option.h"
+#include "mainwindow/portcontrol.h"
+#include "mainwindow/receivebatch.h"
+#include "mainwindow/windowsettings.h"
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
 #include "platform/mscomm.h"
+#include "ui_main.h"
 
 Tfrmmain* frmmain = nullptr;
 
@@ -79,24 +81,25 @@ Tfrmmain::Tfrmmain(QWidget* parent)
       ADOTable11(MakeTable("ADOTable11", "MEMOs")),
       qtemp(MakeQuery("qtemp", "")),
       ADOtongxu(MakeTable("ADOtongxu", "temp")),
-      ADOtongxutemp(MakeQuery("ADOtongxutemp", "select * from temp where 1=2")) {
-  setupUi(this);
+      ADOtongxutemp(MakeQuery("ADOtongxutemp", "select * from temp where 1=2")),
+      ui_(std::make_unique<Ui_Tfrmmain>()) {
+  ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   for (const ButtonGlyph& entry : buttonGlyphs) {
-    (this->*entry.button)->setIcon(style()->standardIcon(entry.glyph));
+    ((*ui_).*entry.button)->setIcon(style()->standardIcon(entry.glyph));
   }
 
-  MSComm2 = new TMSComm(TabSheet10);
+  MSComm2 = new TMSComm(ui_->TabSheet10);
   MSComm2->setObjectName(QStringLiteral("MSComm2"));
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->addActions({N11, N16});
-  stagingLines_ = std::make_unique<ListBoxLineBuffer>(ListBox2);
+  PopupMenu1->addActions({ui_->N11, ui_->N16});
+  stagingLines_ = std::make_unique<ListBoxLineBuffer>(ui_->ListBox2);
   SetStagingLineBuffer(stagingLines_.get());
 
   BindDataSets();
@@ -106,12 +109,20 @@ Tfrmmain::Tfrmmain(QWidget* parent)
   PaintFacePictures(this);
   display_ = std::make_unique<MainWindowDisplay>(this);
   InstallLiveDecoders(*display_, {*ADOTable1, *ADOTable2, *ADOTable3, *ADOTable4, *ADOTable5});
+  SetRestartingWindow(this);
 }
 
 Tfrmmain::~Tfrmmain() {
+  if (InstalledRestartingWindow() == this) SetRestartingWindow(nullptr);
   RemoveLiveDecoders();
   if (&StagingLineBuffer() == stagingLines_.get()) SetStagingLineBuffer(nullptr);
 }
+
+void Tfrmmain::CloseSerialPort() {
+  if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
+}
+
+void Tfrmmain::HideWindow() { hide(); }
 
 void Tfrmmain::ApplyEdition() {
   const bool chinese = CurrentEdition() == Edition::Chinese;
@@ -121,15 +132,15 @@ void Tfrmmain::ApplyEdition() {
   QSize client(735, 472);
   if (chinese) {
     client = QSize(734, 482);
-    PageControl1->setCurrentIndex(1);
-    PageControl3->setCurrentIndex(8);
-    PageControl10->setCurrentIndex(1);
-    PageControl7->setCurrentIndex(0);
-    PageControl4->setCurrentIndex(2);
-    N1->insertAction(N10, N5);
+    ui_->PageControl1->setCurrentIndex(1);
+    ui_->PageControl3->setCurrentIndex(8);
+    ui_->PageControl10->setCurrentIndex(1);
+    ui_->PageControl7->setCurrentIndex(0);
+    ui_->PageControl4->setCurrentIndex(2);
+    ui_->N1->insertAction(ui_->N10, ui_->N5);
   }
   // The menu bar lies outside the client area.
-  setFixedSize(client.width(), MainMenu1->sizeHint().height() + client.height());
+  setFixedSize(client.width(), ui_->MainMenu1->sizeHint().height() + client.height());
   CentreOnScreen();
 }
 
@@ -162,7 +173,13 @@ void Tfrmmain::BindDataSets() {
 
   // The layout names each grid's and edit's data source, and each edit's field.
   const auto sourceOf = [this](const QWidget* control) {
-    return findChild<TDataSource*>(control->property("DataSource").toString());
+    const QString name = control->property("DataSource").toString();
+    auto* source = findChild<TDataSource*>(name);
+    if (source == nullptr) {
+      throw std::logic_error(control->objectName().toStdString() + " names no data source " +
+                             name.toStdString());
+    }
+    return source;
   };
   for (TDBGrid* grid : findChildren<TDBGrid*>()) grid->SetDataSource(sourceOf(grid));
   for (TDBEdit* edit : findChildren<TDBEdit*>()) {
@@ -174,12 +191,12 @@ void Tfrmmain::BindDataSets() {
 // The field lists of the shown tables, their display texts and their grids' headings.
 void Tfrmmain::BindGridsAndFields() {
   const std::tuple<TADOTable*, RecordTable, TDBGrid*> shown[] = {
-      {ADOTable1.get(), RecordTable::power, DBGrid1},
-      {ADOTable2.get(), RecordTable::PowerYs, DBGrid2},
-      {ADOTable3.get(), RecordTable::ThreePowerYs, DBGrid3},
-      {ADOTable4.get(), RecordTable::dlxb, DBGrid4},
-      {ADOTable5.get(), RecordTable::dyxb, DBGrid5},
-      {ADOTable11.get(), RecordTable::MEMOs, DBGrid6}};
+      {ADOTable1.get(), RecordTable::power, ui_->DBGrid1},
+      {ADOTable2.get(), RecordTable::PowerYs, ui_->DBGrid2},
+      {ADOTable3.get(), RecordTable::ThreePowerYs, ui_->DBGrid3},
+      {ADOTable4.get(), RecordTable::dlxb, ui_->DBGrid4},
+      {ADOTable5.get(), RecordTable::dyxb, ui_->DBGrid5},
+      {ADOTable11.get(), RecordTable::MEMOs, ui_->DBGrid6}};
   for (const auto& [dataSet, table, grid] : shown) {
     DeclareFieldList(*dataSet, table);
     BindFieldDisplayTexts(*dataSet, table);
@@ -196,44 +213,44 @@ void Tfrmmain::BindEvents() {
   const auto onMenu = [this](QAction* item, void (Tfrmmain::*handler)()) {
     connect(item, &QAction::triggered, this, handler);
   };
-  onClick(BitBtn6, &Tfrmmain::BitBtn6Click);
-  onClick(BitBtn32, &Tfrmmain::BitBtn32Click);
-  onClick(BitBtn7, &Tfrmmain::BitBtn7Click);
-  onClick(BitBtn8, &Tfrmmain::BitBtn8Click);
-  onClick(BitBtn5, &Tfrmmain::BitBtn31Click);
-  onClick(BitBtn31, &Tfrmmain::BitBtn31Click);
-  onClick(BitBtn2, &Tfrmmain::BitBtn2Click);
-  onClick(BitBtn9, &Tfrmmain::BitBtn9Click);
-  onClick(BitBtn10, &Tfrmmain::BitBtn10Click);
-  onClick(BitBtn27, &Tfrmmain::BitBtn11Click);
-  onClick(BitBtn11, &Tfrmmain::BitBtn11Click);
-  onClick(BitBtn13, &Tfrmmain::BitBtn13Click);
-  onClick(BitBtn12, &Tfrmmain::BitBtn12Click);
-  onClick(BitBtn14, &Tfrmmain::BitBtn14Click);
-  onMenu(N5, &Tfrmmain::N5Click);
-  onMenu(N7, &Tfrmmain::N7Click);
-  onMenu(N10, &Tfrmmain::N10Click);
-  onMenu(N13, &Tfrmmain::N13Click);
-  onMenu(N11, &Tfrmmain::N11Click);
-  onMenu(N16, &Tfrmmain::N16Click);
-  for (QAction* port : N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
+  onClick(ui_->BitBtn6, &Tfrmmain::BitBtn6Click);
+  onClick(ui_->BitBtn32, &Tfrmmain::BitBtn32Click);
+  onClick(ui_->BitBtn7, &Tfrmmain::BitBtn7Click);
+  onClick(ui_->BitBtn8, &Tfrmmain::BitBtn8Click);
+  onClick(ui_->BitBtn5, &Tfrmmain::BitBtn31Click);
+  onClick(ui_->BitBtn31, &Tfrmmain::BitBtn31Click);
+  onClick(ui_->BitBtn2, &Tfrmmain::BitBtn2Click);
+  onClick(ui_->BitBtn9, &Tfrmmain::BitBtn9Click);
+  onClick(ui_->BitBtn10, &Tfrmmain::BitBtn10Click);
+  onClick(ui_->BitBtn27, &Tfrmmain::BitBtn11Click);
+  onClick(ui_->BitBtn11, &Tfrmmain::BitBtn11Click);
+  onClick(ui_->BitBtn13, &Tfrmmain::BitBtn13Click);
+  onClick(ui_->BitBtn12, &Tfrmmain::BitBtn12Click);
+  onClick(ui_->BitBtn14, &Tfrmmain::BitBtn14Click);
+  onMenu(ui_->N5, &Tfrmmain::N5Click);
+  onMenu(ui_->N7, &Tfrmmain::N7Click);
+  onMenu(ui_->N10, &Tfrmmain::N10Click);
+  onMenu(ui_->N13, &Tfrmmain::N13Click);
+  onMenu(ui_->N11, &Tfrmmain::N11Click);
+  onMenu(ui_->N16, &Tfrmmain::N16Click);
+  for (QAction* port : ui_->N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   connect(MSComm2, &TMSComm::OnComm, this, &Tfrmmain::MSComm2Comm);
-  Image12->installEventFilter(this);
+  ui_->Image12->installEventFilter(this);
 
-  connect(DBGrid1, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid1CellClick);
-  connect(DBGrid2, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid2CellClick);
-  connect(DBGrid3, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid3CellClick);
-  connect(DBGrid4, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid4CellClick);
-  connect(DBGrid5, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid5CellClick);
-  connect(DBGrid6, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid6CellClick);
+  connect(ui_->DBGrid1, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid1CellClick);
+  connect(ui_->DBGrid2, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid2CellClick);
+  connect(ui_->DBGrid3, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid3CellClick);
+  connect(ui_->DBGrid4, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid4CellClick);
+  connect(ui_->DBGrid5, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid5CellClick);
+  connect(ui_->DBGrid6, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid6CellClick);
 
-  connect(PageControl2, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl2Change);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl1Change);
-  connect(PageControl3, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl3Change);
-  connect(PageControl10, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl10Change);
-  connect(PageControl7, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl7Change);
-  connect(PageControl4, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl4Change);
+  connect(ui_->PageControl2, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl2Change);
+  connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl1Change);
+  connect(ui_->PageControl3, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl3Change);
+  connect(ui_->PageControl10, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl10Change);
+  connect(ui_->PageControl7, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl7Change);
+  connect(ui_->PageControl4, &QTabWidget::currentChanged, this, &Tfrmmain::PageControl4Change);
 
   // Every strip chart of a live view's page control shares one cursor handler.
   const auto onCursor = [this](QTabWidget* pages, void (Tfrmmain::*handler)(TiStripChartX*)) {
@@ -241,25 +258,25 @@ void Tfrmmain::BindEvents() {
       connect(chart, &TiStripChartX::OnCursorIndexChange, this, handler);
     }
   };
-  onCursor(PageControl2, &Tfrmmain::a1CursorIndexhange);
-  onCursor(PageControl1, &Tfrmmain::a7CursorIndexChange);
-  onCursor(PageControl3, &Tfrmmain::a11CursorIndexChange);
+  onCursor(ui_->PageControl2, &Tfrmmain::a1CursorIndexhange);
+  onCursor(ui_->PageControl1, &Tfrmmain::a7CursorIndexChange);
+  onCursor(ui_->PageControl3, &Tfrmmain::a11CursorIndexChange);
 
   const auto onBars = [this](std::initializer_list<TDBChart*> charts,
                              void (Tfrmmain::*handler)(int)) {
     for (TDBChart* chart : charts) connect(chart, &TDBChart::OnClickSeries, this, handler);
   };
-  onBars({q3, q10, q11}, &Tfrmmain::q3ClickSeries);
-  onBars({q2, q12, q13}, &Tfrmmain::q2ClickSeries);
-  onBars({q4, q16, q18}, &Tfrmmain::q16ClickSeries);
-  onBars({q5, DBChart5, DBChart6}, &Tfrmmain::q5ClickSeries);
+  onBars({ui_->q3, ui_->q10, ui_->q11}, &Tfrmmain::q3ClickSeries);
+  onBars({ui_->q2, ui_->q12, ui_->q13}, &Tfrmmain::q2ClickSeries);
+  onBars({ui_->q4, ui_->q16, ui_->q18}, &Tfrmmain::q16ClickSeries);
+  onBars({ui_->q5, ui_->DBChart5, ui_->DBChart6}, &Tfrmmain::q5ClickSeries);
 }
 
 bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image12 && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == ui_->Image12 && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
-        Image12->rect().contains(mouse->position().toPoint())) {
+        ui_->Image12->rect().contains(mouse->position().toPoint())) {
       BitBtn34Click();
     }
   }

@@ -3,10 +3,11 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "link/ajtfrm.h"
 #include "platform/adoconnection.h"
 #include "platform/adoquery.h"
 #include "platform/adotable.h"
-#include "ui_main.h"
+#include "platform/stripchart.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -15,15 +16,21 @@ class TDataSource;
 class TMSComm;
 class ListBoxLineBuffer;
 class MainWindowDisplay;
+class Ui_Tfrmmain;
 
-// The main window: the hub that owns the readout, the charts, the grids and the data sets. Its
-// controls, laid out in forms/main.ui, are members named by their component names.
-class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
+// The main window: the hub that owns the readout, the charts, the grids and the data sets, and
+// hands its connection to the dialogs and reports it opens.
+class Tfrmmain : public QMainWindow, private RestartingWindow {
   Q_OBJECT
 
  public:
   explicit Tfrmmain(QWidget* parent = nullptr);
   ~Tfrmmain() override;
+
+  // The controls laid out in forms/main.ui, members named by their component names. The form
+  // class is complete only in the sources of mainwindow/ that include ui_main.h, which no other
+  // layer can reach.
+  Ui_Tfrmmain& Controls() const { return *ui_; }
 
   // Declared before the data sets, which detach from it when they go.
   const std::unique_ptr<TADOConnection> ADOConnection1;
@@ -122,6 +129,9 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CloseSerialPort() override;
+  void HideWindow() override;
+
   void ApplyEdition();
   void CentreOnScreen();
   void BindDataSets();
@@ -130,6 +140,7 @@ class Tfrmmain : public QMainWindow, public Ui_Tfrmmain {
   void BindGridsAndFields();
   void Minimized();
 
+  const std::unique_ptr<Ui_Tfrmmain> ui_;
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;
   std::unique_ptr<MainWindowDisplay> display_;
 };

@@ -15,6 +15,7 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/meterdisplay.h"
+#include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -23,6 +24,7 @@
 #include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "platform/stripchart.h"
+#include "ui_main.h"
 
 namespace {
 
@@ -76,16 +78,17 @@ void Tfrmmain::FormCreate() {
   SelStoreVoltageHarmonic = 1;
   ADOTable1->Open();
   BatchStarted = 0;
-  PageControl2->setTabVisible(PageControl2->indexOf(TabSheet39), false);
-  Panel2->show();
-  for (QWidget* panel : {Panel5, Panel9, Panel13, Panel16}) panel->hide();
+  ui_->PageControl2->setTabVisible(ui_->PageControl2->indexOf(ui_->TabSheet39), false);
+  ui_->Panel2->show();
+  for (QWidget* panel : {ui_->Panel5, ui_->Panel9, ui_->Panel13, ui_->Panel16}) panel->hide();
 
   const bool carriedData = TIniFile(ScreenIniPath())
                                .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString())
                                .trimmed() == QLatin1String("data");
   DataReceived = carriedData ? 1 : 0;
-  for (QWidget* button : {BitBtn6, BitBtn32, BitBtn7, BitBtn10, BitBtn9, BitBtn27, BitBtn11,
-                          BitBtn13, BitBtn12, BitBtn14}) {
+  for (QWidget* button :
+       {ui_->BitBtn6, ui_->BitBtn32, ui_->BitBtn7, ui_->BitBtn10, ui_->BitBtn9, ui_->BitBtn27,
+        ui_->BitBtn11, ui_->BitBtn13, ui_->BitBtn12, ui_->BitBtn14}) {
     button->setEnabled(carriedData);
   }
   QFile::remove(ScreenIniPath());
@@ -117,11 +120,13 @@ void Tfrmmain::showEvent(QShowEvent* event) {
       table->Open();
     }
   }
-  for (TDBGrid* grid : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6}) {
+  for (TDBGrid* grid :
+       {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4, ui_->DBGrid5, ui_->DBGrid6}) {
     grid->SetFixedColor(palette().color(QPalette::Window));
   }
-  for (int n = 1; n <= 16; ++n) {
-    auto* chart = findChild<TiStripChartX*>(QStringLiteral("a%1").arg(n));
+  for (TiStripChartX* chart :
+       {ui_->a1, ui_->a2, ui_->a3, ui_->a4, ui_->a5, ui_->a6, ui_->a7, ui_->a8, ui_->a9, ui_->a10,
+        ui_->a11, ui_->a12, ui_->a13, ui_->a14, ui_->a15, ui_->a16}) {
     chart->SetXAxisMax(1.0 / 2880);
     chart->SetXAxisMin(0);
     chart->SetEnableDataDrawMinMax(false);
@@ -141,7 +146,7 @@ void Tfrmmain::paintEvent(QPaintEvent* event) {
 
 void Tfrmmain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  ToolBar1->update();
+  ui_->ToolBar1->update();
 }
 
 void Tfrmmain::Minimized() {
@@ -182,9 +187,9 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  Label83->repaint();
-  Label83->setText(tr("Deleting temp data, please wait..."));
-  Label83->repaint();
+  ui_->Label83->repaint();
+  ui_->Label83->setText(tr("Deleting temp data, please wait..."));
+  ui_->Label83->repaint();
   const int saveday =
       SysOptionFile().ReadInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
   if (saveday != 0 || !ADOConnection1->Connected()) {

@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 
 #include "link/datastruct.h"
+#include "link/liveframemaps.h"
 #include "platform/barchart.h"
 #include "platform/errors.h"
 #include "platform/stripchart.h"
@@ -17,11 +18,11 @@ namespace {
 
 // The panels of each view code: live views show their two panels, stored views the record panel
 // Panel19 and the mode's side panel.
-struct ViewPanels {
+struct ViewPanelName {
   const char* panel;
   std::array<int, 5> codes;  // the view codes that show it (0 fills)
 };
-constexpr std::array<ViewPanels, 16> viewPanels{{
+constexpr std::array<ViewPanelName, 16> viewPanels{{
     {"Panel2", {2}},
     {"Panel3", {2}},
     {"Panel5", {5}},
@@ -40,33 +41,60 @@ constexpr std::array<ViewPanels, 16> viewPanels{{
     {"Panel21", {39}},
 }};
 
-}  // namespace
-
-MainWindowDisplay::MainWindowDisplay(QWidget* window) : window_(window), readout_(window) {}
-
 template <typename Control>
-Control* MainWindowDisplay::Find(const QString& name) const {
-  auto* control = window_->findChild<Control*>(name);
+Control* Find(QWidget* window, const QString& name) {
+  auto* control = window->findChild<Control*>(name);
   if (control == nullptr) {
     throw std::logic_error("the main window has no control " + name.toStdString());
   }
   return control;
 }
 
+template <typename Control>
+QHash<QString, Control*> FindAll(QWidget* window, const QStringList& names) {
+  QHash<QString, Control*> controls;
+  for (const QString& name : names) controls.insert(name, Find<Control>(window, name));
+  return controls;
+}
+
+// A control found at creation; a name that none of the maps gives is a fault of the caller.
+template <typename Control>
+Control* Named(const QHash<QString, Control*>& controls, const QString& name) {
+  Control* control = controls.value(name);
+  if (control == nullptr) {
+    throw std::logic_error("the meter display knows no control " + name.toStdString());
+  }
+  return control;
+}
+
+}  // namespace
+
+MainWindowDisplay::MainWindowDisplay(QWidget* window) : readout_(window) {
+  for (const ViewPanelName& view : viewPanels) {
+    panels_.push_back({Find<QWidget>(window, QString::fromLatin1(view.panel)), view.codes});
+  }
+  const LiveMapControls names = LiveMapControlNames();
+  pageControls_ = FindAll<QTabWidget>(window, names.pageControls);
+  stripCharts_ = FindAll<TiStripChartX>(window, names.stripCharts);
+  barCharts_ = FindAll<TDBChart>(window, names.barCharts);
+  boxes_ = FindAll<QLineEdit>(window, names.boxes);
+  statusTitle_ = Find<QLabel>(window, QStringLiteral("Label83"));
+}
+
 void MainWindowDisplay::ShowModePanels(int viewCode) {
-  for (const ViewPanels& view : viewPanels) {
+  for (const ViewPanel& view : panels_) {
     const bool shown =
         std::find(view.codes.begin(), view.codes.end(), viewCode) != view.codes.end();
-    Find<QWidget>(QString::fromLatin1(view.panel))->setVisible(shown);
+    view.panel->setVisible(shown);
   }
 }
 
 int MainWindowDisplay::ActiveChartTab(const QString& pageControl) const {
-  return Find<QTabWidget>(pageControl)->currentIndex();
+  return Named(pageControls_, pageControl)->currentIndex();
 }
 
 void MainWindowDisplay::SelectChartTab(const QString& pageControl, int tab) {
-  auto* pages = Find<QTabWidget>(pageControl);
+  QTabWidget* pages = Named(pageControls_, pageControl);
   const QSignalBlocker quiet(pages);
   pages->setCurrentIndex(tab);
 }
@@ -80,13 +108,13 @@ void MainWindowDisplay::ShowLcdValue(const QString& text, int row, int quantityC
 }
 
 void MainWindowDisplay::AddStripSample(const QString& chart, double time, double value) {
-  auto* strip = Find<TiStripChartX>(chart);
+  TiStripChartX* strip = Named(stripCharts_, chart);
   strip->SetChannelData(0, strip->AddDataX(time), value);
 }
 
 void MainWindowDisplay::DrawHarmonicBars(const QString& chart, const QStringList& texts, double lo,
                                          double hi) {
-  TBarSeries& series = Find<TDBChart>(chart)->Series();
+  TBarSeries& series = Named(barCharts_, chart)->Series();
   series.Clear();
   for (int n = 1; n <= texts.size(); ++n) {
     double value = 0;
@@ -100,12 +128,10 @@ void MainWindowDisplay::DrawHarmonicBars(const QString& chart, const QStringList
 
 void MainWindowDisplay::SetHarmonicBoxes(const QString& valueBox, const QString& percentBox,
                                          const QString& value, const QString& percent) {
-  Find<QLineEdit>(valueBox)->setText(value);
-  Find<QLineEdit>(percentBox)->setText(percent);
+  Named(boxes_, valueBox)->setText(value);
+  Named(boxes_, percentBox)->setText(percent);
 }
 
-void MainWindowDisplay::SetStatusTitle(const QString& text) {
-  Find<QLabel>(QStringLiteral("Label83"))->setText(text);
-}
+void MainWindowDisplay::SetStatusTitle(const QString& text) { statusTitle_->setText(text); }
 
 void MainWindowDisplay::MarkDataReceived() { DataReceived = 1; }

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
+#include <array>
+#include <vector>
 
 #include "link/meterdisplay.h"
 #include "link/readout.h"
 
-// The meter display operations carried out on the main window's controls, found by their
-// component names below the window.
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class TDBChart;
+class TiStripChartX;
+
+// The meter display operations carried out on the main window's controls. The controls are found
+// once, by their component names below the window: the readout's, the panels of every view, the
+// page controls, strip charts, bar charts and boxes that the live decoders' maps name, and the
+// status title Label83.
 class MainWindowDisplay : public MeterDisplay {
  public:
-  // Throws std::logic_error when the window lacks a control of the readout.
+  // Throws std::logic_error when the window lacks one of the controls.
   explicit MainWindowDisplay(QWidget* window);
 
   void ShowModePanels(int viewCode) override;
@@ -28,9 +39,17 @@ class MainWindowDisplay : public MeterDisplay {
   Readout& Face() { return readout_; }
 
  private:
-  template <typename Control>
-  Control* Find(const QString& name) const;
+  // A panel and the view codes that show it (0 fills).
+  struct ViewPanel {
+    QWidget* panel;
+    std::array<int, 5> codes;
+  };
 
-  QWidget* window_;
   Readout readout_;
+  std::vector<ViewPanel> panels_;
+  QHash<QString, QTabWidget*> pageControls_;
+  QHash<QString, TiStripChartX*> stripCharts_;
+  QHash<QString, TDBChart*> barCharts_;
+  QHash<QString, QLineEdit*> boxes_;
+  QLabel* statusTitle_;
 };

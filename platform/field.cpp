@@ -23,16 +23,9 @@ bool IsNumber(const QVariant& value) {
   }
 }
 
-qint64 TextToInteger(const QString& text) {
-  bool ok = false;
-  const qint64 value = text.trimmed().toLongLong(&ok);
-  if (!ok) throw ConversionError("'" + text.toStdString() + "' is not a valid integer value");
-  return value;
-}
-
 // A whole number from a stored or given value; fractions round half to even.
 qint64 WholeNumber(const QVariant& value) {
-  if (value.typeId() == QMetaType::QString) return TextToInteger(value.toString());
+  if (value.typeId() == QMetaType::QString) return TrimmedTextToInteger(value.toString());
   const double number = value.toDouble();
   if (!IsNumber(value) || !std::isfinite(number) || std::abs(number) > 9.0e18) {
     throw ConversionError("'" + value.toString().toStdString() + "' is not a valid integer value");

@@ -13,6 +13,7 @@
 #include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 #include "support/recordingdialogs.h"
 
 namespace {
@@ -27,21 +28,16 @@ void LayOut(QWidget& form, QLabel& label) {
   label.setFont(font);
 }
 
-void ForgetScreen() {
-  LastScreenWidth = 0;
-  LastScreenHeight = 0;
-  FormsScaled = 0;
-}
-
 class AdjustFormTest : public testing::Test {
  protected:
   AdjustFormTest() {
     LayOut(form_, *label_);
-    ForgetScreen();
-    DataReceived = 0;
-    StopRequested = 0;
+    ResetProgramGlobals();
   }
-  ~AdjustFormTest() override { SetScreenSize(std::nullopt); }
+  ~AdjustFormTest() override {
+    SetScreenSize(std::nullopt);
+    ResetProgramGlobals();
+  }
 
   QString ScreenIni() const {
     return TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
@@ -75,7 +71,7 @@ TEST_F(AdjustFormTest, FirstCallScalesTheFormToTheScreen) {
     QWidget form;
     auto* label = new QLabel(&form);
     LayOut(form, *label);
-    ForgetScreen();
+    ResetProgramGlobals();
     SetScreenSize(c.screen);
     AdjustForm(&form);
     EXPECT_EQ(form.size(), c.form);

@@ -1,4 +1,4 @@
-#include "mainwindow/fielddisplay.h"
+#include "link/fielddisplay.h"
 
 #include <gtest/gtest.h>
 

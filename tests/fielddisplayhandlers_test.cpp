@@ -1,4 +1,4 @@
-#include "mainwindow/fielddisplayhandlers.h"
+#include "link/fielddisplayhandlers.h"
 
 #include <gtest/gtest.h>
 

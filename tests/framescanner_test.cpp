@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "support/framebuilder.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ struct Decoded {
 class FrameScannerTest : public testing::Test {
  protected:
   void SetUp() override {
-    FrameCarry.clear();
-    FrameCarryCount = 0;
-    CurrentTableName.clear();
-    ModeUnchanged = 0;
+    ResetProgramGlobals();
     for (int k = 0; k < FrameKindCount; ++k) {
       FrameDecoders()[k] = [this, k](const FrameBuffer& frame) {
         const auto length = FrameKinds[k].Length();

@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "support/databasefixture.h"
 #include "support/framebuilder.h"
+#include "support/programglobals.h"
 #include "support/recordingdisplay.h"
 
 namespace {
@@ -49,10 +50,7 @@ class LiveDecodersTest : public DatabaseTest {
  protected:
   void SetUp() override {
     DatabaseTest::SetUp();
-    FrameCarry.clear();
-    FrameCarryCount = 0;
-    CurrentTableName.clear();
-    ModeUnchanged = 0;
+    ResetProgramGlobals();
     power = OpenTable(QStringLiteral("power"));
     powerYs = OpenTable(QStringLiteral("PowerYs"));
     threePowerYs = OpenTable(QStringLiteral("ThreePowerYs"));
@@ -62,7 +60,7 @@ class LiveDecodersTest : public DatabaseTest {
   }
   void TearDown() override {
     FrameDecoders().fill(nullptr);
-    SetEdition(Edition::English);
+    ResetProgramGlobals();
   }
 
   // Calls the installed decoder of the frame's mode, as the scanner does.

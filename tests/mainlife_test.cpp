@@ -6,14 +6,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 
+#include "app/program.h"
 #include "link/ajtfrm.h"
 #include "link/datastruct.h"
 #include "link/edition.h"
-#include "link/program.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/dbgrid.h"
@@ -22,7 +27,9 @@
 #include "platform/screen.h"
 #include "platform/sevensegment.h"
 #include "platform/stripchart.h"
+#include "support/control.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 #include "support/recordingdialogs.h"
 
 namespace {
@@ -33,17 +40,12 @@ class MainWindowLife : public testing::Test {
     folder_.InstallDatabase();
     folder_.InstallIcons();
     SetScreenSize(QSize(800, 600));
-    LastScreenWidth = 0;
-    LastScreenHeight = 0;
-    DataReceived = 0;
+    ResetProgramGlobals();
   }
   ~MainWindowLife() override {
     window_.reset();
     SetScreenSize(std::nullopt);
-    LastScreenWidth = 0;
-    LastScreenHeight = 0;
-    FormsScaled = 0;
-    DataReceived = 0;
+    ResetProgramGlobals();
   }
 
   void Create() {
@@ -85,17 +87,18 @@ TEST_F(MainWindowLife, CreationOpensEveryTableAndShowsThePowerView) {
     EXPECT_TRUE(table->Active()) << table->TableName().toStdString();
   }
   EXPECT_TRUE(window_->ADOtongxutemp->Active());
-  EXPECT_FALSE(window_->Panel2->isHidden());
-  EXPECT_TRUE(window_->Panel5->isHidden());
-  EXPECT_EQ(window_->PageControl2->currentIndex(), 4);
-  EXPECT_FALSE(
-      window_->PageControl2->isTabVisible(window_->PageControl2->indexOf(window_->TabSheet39)));
+  EXPECT_FALSE(Control<QFrame>(*window_, "Panel2")->isHidden());
+  EXPECT_TRUE(Control<QFrame>(*window_, "Panel5")->isHidden());
+  EXPECT_EQ(Control<QTabWidget>(*window_, "PageControl2")->currentIndex(), 4);
+  EXPECT_FALSE(Control<QTabWidget>(*window_, "PageControl2")
+                   ->isTabVisible(Control<QTabWidget>(*window_, "PageControl2")
+                                      ->indexOf(Control<QWidget>(*window_, "TabSheet39"))));
   // The active-power preset; an empty power table reads 0, shown as 0.0.
-  EXPECT_FALSE(window_->Label33->isHidden());
-  EXPECT_EQ(window_->Label33->text(), QStringLiteral("  KW"));
-  EXPECT_TRUE(window_->s1->isHidden());
-  EXPECT_FALSE(window_->s3->isHidden());
-  EXPECT_FALSE(window_->Image30->isHidden());
+  EXPECT_FALSE(Control<QLabel>(*window_, "Label33")->isHidden());
+  EXPECT_EQ(Control<QLabel>(*window_, "Label33")->text(), QStringLiteral("  KW"));
+  EXPECT_TRUE(Control<TiSevenSegmentCharacterX>(*window_, "s1")->isHidden());
+  EXPECT_FALSE(Control<TiSevenSegmentCharacterX>(*window_, "s3")->isHidden());
+  EXPECT_FALSE(Control<QLabel>(*window_, "Image30")->isHidden());
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Harmonic Power Clamp Meter"));
   EXPECT_EQ(StagingFileNo, 0);
   EXPECT_EQ(ReceivedBytes.size(), 2000);
@@ -103,18 +106,20 @@ TEST_F(MainWindowLife, CreationOpensEveryTableAndShowsThePowerView) {
 
 TEST_F(MainWindowLife, TheOptionsMenuItemOpensTheDialogWhileItsButtonIsDisabled) {
   Create();
-  ASSERT_FALSE(window_->BitBtn6->isEnabled());
-  window_->N7->trigger();
-  window_->N7->trigger();
+  ASSERT_FALSE(Control<QPushButton>(*window_, "BitBtn6")->isEnabled());
+  Control<QAction>(*window_, "N7")->trigger();
+  Control<QAction>(*window_, "N7")->trigger();
   EXPECT_EQ(dialogs_.modalCount, 2) << "a fresh dialog each time";
 }
 
 TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts) {
   Create();
-  window_->a3->AddDataX(46000.5);
+  Control<TiStripChartX>(*window_, "a3")->AddDataX(46000.5);
   TimerFirstTick = 1;
   window_->show();
-  for (TiStripChartX* chart : {window_->a1, window_->a3, window_->a16}) {
+  for (TiStripChartX* chart :
+       {Control<TiStripChartX>(*window_, "a1"), Control<TiStripChartX>(*window_, "a3"),
+        Control<TiStripChartX>(*window_, "a16")}) {
     EXPECT_DOUBLE_EQ(chart->XAxisMin(), 0);
     EXPECT_DOUBLE_EQ(chart->XAxisMax(), 1.0 / 2880);
     EXPECT_FALSE(chart->EnableDataDrawMinMax());
@@ -122,8 +127,9 @@ TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts)
   }
   EXPECT_EQ(TimerFirstTick, 0);
   EXPECT_TRUE(window_->Timer1->isActive());
-  EXPECT_EQ(window_->DBGrid6->horizontalHeader()->palette().color(QPalette::Button),
-            window_->palette().color(QPalette::Window));
+  EXPECT_EQ(
+      Control<TDBGrid>(*window_, "DBGrid6")->horizontalHeader()->palette().color(QPalette::Button),
+      window_->palette().color(QPalette::Window));
   EXPECT_EQ(LastScreenWidth, 800) << "painting found the screen unchanged";
 }
 
@@ -155,12 +161,14 @@ TEST_F(MainWindowLife, ScreenIniCarriesTheToolbarStateOverARestart) {
     if (c.marker != nullptr) WriteScreenIni(QString::fromLatin1(c.marker));
     Create();
     EXPECT_EQ(DataReceived, c.enabled ? 1 : 0);
-    for (QWidget* button : {window_->BitBtn6, window_->BitBtn32, window_->BitBtn7, window_->BitBtn9,
-                            window_->BitBtn14}) {
+    for (QWidget* button :
+         {Control<QPushButton>(*window_, "BitBtn6"), Control<QPushButton>(*window_, "BitBtn32"),
+          Control<QPushButton>(*window_, "BitBtn7"), Control<QPushButton>(*window_, "BitBtn9"),
+          Control<QPushButton>(*window_, "BitBtn14")}) {
       EXPECT_EQ(button->isEnabled(), c.enabled) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(window_->BitBtn5->isEnabled());
-    EXPECT_TRUE(window_->BitBtn8->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(*window_, "BitBtn5")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(*window_, "BitBtn8")->isEnabled());
     EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\screen.ini"))));
     window_.reset();
   }
@@ -172,14 +180,15 @@ TEST_F(MainWindowLife, ClosingEmptiesTheTablesUnlessKeptOrRestarting) {
   AppendPowerRow();
   SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 5);
   EXPECT_TRUE(Close());
-  EXPECT_EQ(window_->Label83->text(), QStringLiteral("Deleting temp data, please wait..."));
+  EXPECT_EQ(Control<QLabel>(*window_, "Label83")->text(),
+            QStringLiteral("Deleting temp data, please wait..."));
   EXPECT_EQ(Rows("power"), 2);
 
-  window_->Label83->setText(QStringLiteral("Power"));
+  Control<QLabel>(*window_, "Label83")->setText(QStringLiteral("Power"));
   SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
   WriteScreenIni(QStringLiteral("data"));
   EXPECT_TRUE(Close());
-  EXPECT_EQ(window_->Label83->text(), QStringLiteral("Power"));
+  EXPECT_EQ(Control<QLabel>(*window_, "Label83")->text(), QStringLiteral("Power"));
   EXPECT_EQ(Rows("power"), 2);
 
   QFile::remove(ProgramPath(QStringLiteral("\\screen.ini")));

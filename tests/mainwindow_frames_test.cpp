@@ -1,7 +1,10 @@
 // Frames fed to the scanner land in the main window's tables, grids, readout, charts and bars.
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <memory>
 
 #include "link/ajtfrm.h"
@@ -12,31 +15,27 @@
 #include "platform/barchart.h"
 #include "platform/datasource.h"
 #include "platform/dbgrid.h"
+#include "platform/sevensegment.h"
 #include "platform/stripchart.h"
+#include "support/control.h"
 #include "support/framebuilder.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 
 namespace {
 
 class MainWindowFrames : public testing::TestWithParam<Edition> {
  protected:
   void SetUp() override {
+    ResetProgramGlobals();
     SetEdition(GetParam());
-    FrameCarry.clear();
-    FrameCarryCount = 0;
-    CurrentTableName.clear();
-    ModeUnchanged = 0;
     folder_.InstallDatabase();
     window_ = std::make_unique<Tfrmmain>();
     window_->FormCreate();
   }
   void TearDown() override {
     window_.reset();
-    SetEdition(Edition::English);
-    LastScreenWidth = 0;
-    LastScreenHeight = 0;
-    FormsScaled = 0;
-    DataReceived = 0;
+    ResetProgramGlobals();
   }
 
   void Feed(const Bytes& bytes) {
@@ -55,7 +54,10 @@ class MainWindowFrames : public testing::TestWithParam<Edition> {
   // Row 1 of the readout: the digits' values, "m" where hidden.
   QString Row1() const {
     QString shown;
-    for (TiSevenSegmentCharacterX* digit : {window_->s1, window_->s2, window_->s3, window_->s4}) {
+    for (TiSevenSegmentCharacterX* digit : {Control<TiSevenSegmentCharacterX>(*window_, "s1"),
+                                            Control<TiSevenSegmentCharacterX>(*window_, "s2"),
+                                            Control<TiSevenSegmentCharacterX>(*window_, "s3"),
+                                            Control<TiSevenSegmentCharacterX>(*window_, "s4")}) {
       shown += digit->isHidden() ? QStringLiteral("m") : QString::number(digit->Value());
     }
     return shown;
@@ -90,33 +92,33 @@ TEST_P(MainWindowFrames, LiveFramesOfEveryKindReachTablesGridsReadoutAndCharts) 
   }
   EXPECT_EQ(window_->ADOTable1->FieldByName(QStringLiteral("current"))->AsString(),
             QStringLiteral("1200"));
-  EXPECT_EQ(Cell(window_->DBGrid1, 0, "true_power"), QStringLiteral("123.4"));
-  EXPECT_EQ(Cell(window_->DBGrid1, 0, "current"), QStringLiteral("----"));
-  EXPECT_EQ(Cell(window_->DBGrid1, 0, "voltage"), QStringLiteral("230.0"));
+  EXPECT_EQ(Cell(Control<TDBGrid>(*window_, "DBGrid1"), 0, "true_power"), QStringLiteral("123.4"));
+  EXPECT_EQ(Cell(Control<TDBGrid>(*window_, "DBGrid1"), 0, "current"), QStringLiteral("----"));
+  EXPECT_EQ(Cell(Control<TDBGrid>(*window_, "DBGrid1"), 0, "voltage"), QStringLiteral("230.0"));
 
   // The power view on its default tab: active power, voltage, current.
-  EXPECT_FALSE(window_->Panel2->isHidden());
-  EXPECT_TRUE(window_->Panel13->isHidden());
-  EXPECT_EQ(window_->PageControl2->currentIndex(), 4);
+  EXPECT_FALSE(Control<QFrame>(*window_, "Panel2")->isHidden());
+  EXPECT_TRUE(Control<QFrame>(*window_, "Panel13")->isHidden());
+  EXPECT_EQ(Control<QTabWidget>(*window_, "PageControl2")->currentIndex(), 4);
   EXPECT_EQ(Row1(), QStringLiteral("1234"));
-  EXPECT_EQ(window_->Label83->text(), GetParam() == Edition::Chinese
-                                          ? QStringLiteral("单相功率")
-                                          : QStringLiteral("Single-phase power"));
+  EXPECT_EQ(Control<QLabel>(*window_, "Label83")->text(),
+            GetParam() == Edition::Chinese ? QStringLiteral("单相功率")
+                                           : QStringLiteral("Single-phase power"));
   EXPECT_EQ(DataReceived, 1);
 
-  ASSERT_EQ(window_->a1->DataPointCount(), 1);
-  EXPECT_EQ(window_->a5->DataPointCount(), 1);
-  EXPECT_EQ(window_->a7->DataPointCount(), 1);
-  EXPECT_EQ(window_->a11->DataPointCount(), 1);
-  EXPECT_DOUBLE_EQ(window_->a1->GetDataX(0),
+  ASSERT_EQ(Control<TiStripChartX>(*window_, "a1")->DataPointCount(), 1);
+  EXPECT_EQ(Control<TiStripChartX>(*window_, "a5")->DataPointCount(), 1);
+  EXPECT_EQ(Control<TiStripChartX>(*window_, "a7")->DataPointCount(), 1);
+  EXPECT_EQ(Control<TiStripChartX>(*window_, "a11")->DataPointCount(), 1);
+  EXPECT_DOUBLE_EQ(Control<TiStripChartX>(*window_, "a1")->GetDataX(0),
                    window_->ADOTable1->FieldByName(QStringLiteral("rq"))->AsFloat());
 
-  TBarSeries& bars = window_->q3->Series();
+  TBarSeries& bars = Control<TDBChart>(*window_, "q3")->Series();
   ASSERT_EQ(bars.Count(), 20);
   EXPECT_DOUBLE_EQ(bars.YValue(0), 100.0);
   EXPECT_DOUBLE_EQ(bars.YValue(4), 0.0);
-  EXPECT_EQ(window_->Edit2->text(), QStringLiteral("100.0"));
-  EXPECT_EQ(window_->q2->Series().Count(), 20);
+  EXPECT_EQ(Control<QLineEdit>(*window_, "Edit2")->text(), QStringLiteral("100.0"));
+  EXPECT_EQ(Control<TDBChart>(*window_, "q2")->Series().Count(), 20);
   DataReceived = 0;
 }
 

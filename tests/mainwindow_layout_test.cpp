@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWidget>
 #include <vector>
 
 #include "link/edition.h"
@@ -21,6 +22,8 @@
 #include "platform/dbgrid.h"
 #include "platform/mscomm.h"
 #include "platform/sevensegment.h"
+#include "platform/stripchart.h"
+#include "support/control.h"
 
 namespace {
 
@@ -148,10 +151,11 @@ TEST_P(MainWindowLayout, NamesEveryControlWithItsClassAndText) {
     EXPECT_FALSE(window.findChild<QWidget*>(QString::fromLatin1(hidden))->isVisibleTo(&window))
         << hidden;
   }
-  EXPECT_EQ(window.MSComm2->parent(), window.TabSheet10);
+  EXPECT_EQ(window.MSComm2->parent(), Control<QWidget>(window, "TabSheet10"));
   EXPECT_EQ(window.Timer1->interval(), 1000);
   EXPECT_FALSE(window.Timer1->isActive());
-  EXPECT_EQ(window.PopupMenu1->actions(), (QList<QAction*>{window.N11, window.N16}));
+  EXPECT_EQ(window.PopupMenu1->actions(),
+            (QList<QAction*>{Control<QAction>(window, "N11"), Control<QAction>(window, "N16")}));
 
   for (int n = 1; n <= 12; ++n) {
     const auto* digit = window.findChild<TiSevenSegmentCharacterX*>(QStringLiteral("s%1").arg(n));
@@ -179,19 +183,24 @@ TEST_P(MainWindowLayout, IsAFixedWindowOfTheEditionsClientAreaAndFont) {
 TEST_P(MainWindowLayout, FileMenuHoldsPortExportAndPrintInTheEditionsOrder) {
   Tfrmmain window;
   const QList<QAction*> expected =
-      Chinese() ? QList<QAction*>{window.N15->menuAction(), window.N5, window.N10}
-                : QList<QAction*>{window.N15->menuAction(), window.N10, window.N5};
-  EXPECT_EQ(window.N1->actions(), expected);
-  EXPECT_EQ(window.MainMenu1->actions(),
-            (QList<QAction*>{window.N1->menuAction(), window.N6->menuAction(),
-                             window.N12->menuAction()}));
-  EXPECT_EQ(window.N6->actions(), QList<QAction*>{window.N7});
-  EXPECT_EQ(window.N12->actions(), QList<QAction*>{window.N13});
+      Chinese() ? QList<QAction*>{Control<QMenu>(window, "N15")->menuAction(),
+                                  Control<QAction>(window, "N5"), Control<QAction>(window, "N10")}
+                : QList<QAction*>{Control<QMenu>(window, "N15")->menuAction(),
+                                  Control<QAction>(window, "N10"), Control<QAction>(window, "N5")};
+  EXPECT_EQ(Control<QMenu>(window, "N1")->actions(), expected);
+  EXPECT_EQ(Control<QMenuBar>(window, "MainMenu1")->actions(),
+            (QList<QAction*>{Control<QMenu>(window, "N1")->menuAction(),
+                             Control<QMenu>(window, "N6")->menuAction(),
+                             Control<QMenu>(window, "N12")->menuAction()}));
+  EXPECT_EQ(Control<QMenu>(window, "N6")->actions(),
+            QList<QAction*>{Control<QAction>(window, "N7")});
+  EXPECT_EQ(Control<QMenu>(window, "N12")->actions(),
+            QList<QAction*>{Control<QAction>(window, "N13")});
 }
 
 TEST_P(MainWindowLayout, PortMenuHoldsFiftyHiddenCheckableItemsTaggedOneToFifty) {
   Tfrmmain window;
-  const QList<QAction*> items = window.N15->actions();
+  const QList<QAction*> items = Control<QMenu>(window, "N15")->actions();
   ASSERT_EQ(items.size(), 50);
   for (int tag = 1; tag <= 50; ++tag) {
     const QAction* item = items[tag - 1];
@@ -282,7 +291,8 @@ TEST_P(MainWindowLayout, PageControlsHoldTheirChartsUnderTheirCaptionsInOrder) {
     }
     EXPECT_EQ(pages->currentIndex(), Chinese() ? c.chineseTab : c.englishTab);
   }
-  EXPECT_EQ(window.a52->parent(), window.TabSheet39);
+  EXPECT_EQ(Control<TiStripChartX>(window, "a52")->parent(),
+            Control<QWidget>(window, "TabSheet39"));
 }
 
 struct SidePanelCase {
@@ -438,13 +448,18 @@ TEST_P(MainWindowLayout, GridsAndDataSourcesShowTheViewsTables) {
     TADOTable* table;
     const char* tableName;
   };
-  for (const View& view :
-       {View{window.DBGrid1, window.DataSource1, window.ADOTable1.get(), "power"},
-        View{window.DBGrid2, window.DataSource2, window.ADOTable2.get(), "PowerYs"},
-        View{window.DBGrid3, window.DataSource3, window.ADOTable3.get(), "ThreePowerYs"},
-        View{window.DBGrid4, window.DataSource4, window.ADOTable4.get(), "dlxb"},
-        View{window.DBGrid5, window.DataSource5, window.ADOTable5.get(), "dyxb"},
-        View{window.DBGrid6, window.DataSource12, window.ADOTable11.get(), "MEMOs"}}) {
+  for (const View& view : {View{Control<TDBGrid>(window, "DBGrid1"), window.DataSource1,
+                                window.ADOTable1.get(), "power"},
+                           View{Control<TDBGrid>(window, "DBGrid2"), window.DataSource2,
+                                window.ADOTable2.get(), "PowerYs"},
+                           View{Control<TDBGrid>(window, "DBGrid3"), window.DataSource3,
+                                window.ADOTable3.get(), "ThreePowerYs"},
+                           View{Control<TDBGrid>(window, "DBGrid4"), window.DataSource4,
+                                window.ADOTable4.get(), "dlxb"},
+                           View{Control<TDBGrid>(window, "DBGrid5"), window.DataSource5,
+                                window.ADOTable5.get(), "dyxb"},
+                           View{Control<TDBGrid>(window, "DBGrid6"), window.DataSource12,
+                                window.ADOTable11.get(), "MEMOs"}}) {
     SCOPED_TRACE(view.tableName);
     EXPECT_EQ(view.grid->DataSource(), view.source);
     EXPECT_EQ(view.source->DataSet(), view.table);
@@ -469,8 +484,8 @@ TEST_P(MainWindowLayout, StagingLinesGoToTheHiddenListBoxWhileTheWindowLives) {
     Tfrmmain window;
     StagingLineBuffer().Clear();
     StagingLineBuffer().Append(QStringLiteral("16,40,"));
-    ASSERT_EQ(window.ListBox2->count(), 1);
-    EXPECT_EQ(window.ListBox2->item(0)->text(), QStringLiteral("16,40,"));
+    ASSERT_EQ(Control<QListWidget>(window, "ListBox2")->count(), 1);
+    EXPECT_EQ(Control<QListWidget>(window, "ListBox2")->item(0)->text(), QStringLiteral("16,40,"));
     EXPECT_EQ(StagingLineBuffer().Line(0), QStringLiteral("16,40,"));
     EXPECT_EQ(StagingLineBuffer().Line(1), QString());
   }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/datastruct.h"
+#include "link/liveframemaps.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
 #include "support/readoutface.h"
@@ -18,19 +19,29 @@ const char* const panels[] = {"Panel2",  "Panel3",  "Panel5",  "Panel25", "Panel
                               "Panel13", "Panel23", "Panel16", "Panel20", "Panel19", "Panel28",
                               "Panel24", "Panel26", "Panel22", "Panel21"};
 
+// Adds a control of each name below the window.
+template <typename Control>
+void AddControls(QWidget& window, const QStringList& names) {
+  for (const QString& name : names) (new Control(&window))->setObjectName(name);
+}
+
 // A window with the controls the display operations reach.
 class MeterDisplayTest : public testing::Test {
  protected:
   MeterDisplayTest() {
     AddReadoutControls(&window_);
     for (const char* name : panels) (new QWidget(&window_))->setObjectName(name);
-    pages_->setObjectName(QStringLiteral("PageControl2"));
+    const LiveMapControls maps = LiveMapControlNames();
+    AddControls<QTabWidget>(window_, maps.pageControls);
+    AddControls<TiStripChartX>(window_, maps.stripCharts);
+    AddControls<TDBChart>(window_, maps.barCharts);
+    AddControls<QLineEdit>(window_, maps.boxes);
+    (new QLabel(&window_))->setObjectName(QStringLiteral("Label83"));
+    pages_ = window_.findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+    strip_ = window_.findChild<TiStripChartX*>(QStringLiteral("a1"));
+    bars_ = window_.findChild<TDBChart*>(QStringLiteral("q3"));
     for (int t = 0; t < 9; ++t) pages_->addTab(new QWidget, QString::number(t));
     QObject::connect(pages_, &QTabWidget::currentChanged, [this] { ++changes_; });
-    strip_->setObjectName(QStringLiteral("a1"));
-    bars_->setObjectName(QStringLiteral("q3"));
-    for (const char* name : {"Edit1", "Edit2"}) (new QLineEdit(&window_))->setObjectName(name);
-    (new QLabel(&window_))->setObjectName(QStringLiteral("Label83"));
     display_ = std::make_unique<MainWindowDisplay>(&window_);
   }
 
@@ -39,9 +50,9 @@ class MeterDisplayTest : public testing::Test {
   }
 
   QWidget window_;
-  QTabWidget* pages_ = new QTabWidget(&window_);
-  TiStripChartX* strip_ = new TiStripChartX(&window_);
-  TDBChart* bars_ = new TDBChart(&window_);
+  QTabWidget* pages_ = nullptr;
+  TiStripChartX* strip_ = nullptr;
+  TDBChart* bars_ = nullptr;
   int changes_ = 0;
   std::unique_ptr<MainWindowDisplay> display_;
 };
@@ -104,6 +115,15 @@ TEST_F(MeterDisplayTest, BoxesTitleAndReceiveFlag) {
             QStringLiteral("Current harmonic"));
   EXPECT_EQ(DataReceived, 1);
   DataReceived = 0;
+}
+
+TEST_F(MeterDisplayTest, AMissingControlFailsWhenTheDisplayIsMade) {
+  for (const char* name : {"Panel21", "PageControl7", "a16", "q2", "Edit4", "Label83", "s12"}) {
+    QWidget* control = Child(name);
+    control->setObjectName(QStringLiteral("elsewhere"));
+    EXPECT_THROW(MainWindowDisplay{&window_}, std::logic_error) << name;
+    control->setObjectName(QString::fromLatin1(name));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/mscomm.h"
 #include "support/eventwait.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ const std::vector<std::uint8_t> StoredModes{0x23, 0x24, 0x25, 0x26, 0x27};
 class MeterSimulationTest : public testing::Test {
  protected:
   void SetUp() override {
-    FrameCarry.clear();
-    FrameCarryCount = 0;
-    CurrentTableName.clear();
+    ResetProgramGlobals();
     for (int k = 0; k < FrameKindCount; ++k) {
       FrameDecoders()[k] = [this, k](const FrameBuffer& frame) {
         decoded_.emplace_back(frame.begin(), frame.begin() + FrameKinds[k].Length());

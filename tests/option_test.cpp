@@ -1,38 +1,74 @@
 // The options dialog: what it shows, what Ok stores and applies and in which order, and what a
 // bad value leaves behind.
-#include "link/option.h"
+#include "mainwindow/option.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <functional>
 
 #include "link/settings.h"
 #include "link/shortdate.h"
+#include "mainwindow/windowsettings.h"
 #include "platform/barchart.h"
 #include "platform/colorcombobox.h"
 #include "platform/mscomm.h"
 #include "platform/stripchart.h"
+#include "support/control.h"
 #include "support/settingswindow.h"
 
 namespace {
 
 QString Short(QDate date) { return ShortDateText(QLocale::system(), date); }
 
+// The dialog and its controls, found by their component names.
+struct OptionDialog {
+  explicit OptionDialog(Tfrmoption& shown) : dialog(shown) {}
+
+  Tfrmoption& dialog;
+  QDateEdit* DateTimePicker1 = Control<QDateEdit>(dialog, "DateTimePicker1");
+  QLineEdit* Edit2 = Control<QLineEdit>(dialog, "Edit2");
+  QLineEdit* Edit3 = Control<QLineEdit>(dialog, "Edit3");
+  QLineEdit* Edit4 = Control<QLineEdit>(dialog, "Edit4");
+  QLineEdit* Edit5 = Control<QLineEdit>(dialog, "Edit5");
+  QLineEdit* Edit6 = Control<QLineEdit>(dialog, "Edit6");
+  QLineEdit* Edit7 = Control<QLineEdit>(dialog, "Edit7");
+  QLineEdit* Edit8 = Control<QLineEdit>(dialog, "Edit8");
+  QPushButton* BitBtn1 = Control<QPushButton>(dialog, "BitBtn1");
+  QPushButton* BitBtn2 = Control<QPushButton>(dialog, "BitBtn2");
+  QSpinBox* UpDown1 = Control<QSpinBox>(dialog, "UpDown1");
+  QSpinBox* UpDown2 = Control<QSpinBox>(dialog, "UpDown2");
+  TFlatColorComboBox* FlatColorComboBox1 =
+      Control<TFlatColorComboBox>(dialog, "FlatColorComboBox1");
+  TFlatColorComboBox* FlatColorComboBox2 =
+      Control<TFlatColorComboBox>(dialog, "FlatColorComboBox2");
+  TFlatColorComboBox* FlatColorComboBox3 =
+      Control<TFlatColorComboBox>(dialog, "FlatColorComboBox3");
+  TFlatColorComboBox* FlatColorComboBox4 =
+      Control<TFlatColorComboBox>(dialog, "FlatColorComboBox4");
+  TFlatColorComboBox* FlatColorComboBox5 =
+      Control<TFlatColorComboBox>(dialog, "FlatColorComboBox5");
+};
+
 class OptionTest : public testing::Test {
  protected:
   // Opens the dialog from the menu, as a user would before any record arrived (Option button
   // disabled), lets act fill it in, and returns the dialog's result.
-  int Open(SettingsWindow& w, const std::function<void(Tfrmoption&)>& act) {
-    w.window->BitBtn6->setEnabled(false);
+  int Open(SettingsWindow& w, const std::function<void(OptionDialog&)>& act) {
+    Control<QPushButton>(*w.window, "BitBtn6")->setEnabled(false);
     int result = -1;
     w.dialogs.onModal = [&](QDialog& shown) {
       auto& dialog = dynamic_cast<Tfrmoption&>(shown);
       EXPECT_EQ(&dialog, frmoption);
       dialog.show();
-      act(dialog);
+      OptionDialog controls(dialog);
+      act(controls);
       result = dialog.result();
       return result;
     };
@@ -62,7 +98,7 @@ TEST_F(OptionTest, OkStoresEveryKeyInOrderAndAppliesIt) {
   const QColor former(255, 0, 0), background(0, 0, 128), word(0, 128, 0), curve(1, 2, 3),
       grid(192, 192, 192);
 
-  const int result = Open(w, [&](Tfrmoption& d) {
+  const int result = Open(w, [&](OptionDialog& d) {
     EXPECT_EQ(d.Edit2->text(), QStringLiteral("0"));
     EXPECT_EQ(d.Edit3->text(), QStringLiteral("0"));
     for (TFlatColorComboBox* box :
@@ -113,7 +149,7 @@ TEST_F(OptionTest, OkStoresEveryKeyInOrderAndAppliesIt) {
   EXPECT_EQ(TestHeader.testrq, Short(QDate(2026, 1, 15)));
   EXPECT_EQ(w.window->windowTitle(), QStringLiteral("New Title"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("New Title"));
-  EXPECT_EQ(w.window->Image1->pixmap().size(), QSize(30, 12));
+  EXPECT_EQ(Control<QLabel>(*w.window, "Image1")->pixmap().size(), QSize(30, 12));
   EXPECT_EQ(w.CheckedPorts(), QStringList{QStringLiteral("COM10")})
       << "the machine's first port, whatever the menu showed";
   EXPECT_EQ(w.window->MSComm2->CommPort(), 10);
@@ -136,7 +172,7 @@ TEST_F(OptionTest, OkStoresEveryKeyInOrderAndAppliesIt) {
   EXPECT_TRUE(w.dialogs.errors.isEmpty());
 
   // The next opening is a fresh dialog that shows what was stored.
-  Open(w, [&](Tfrmoption& d) {
+  Open(w, [&](OptionDialog& d) {
     EXPECT_EQ(d.Edit8->text(), QStringLiteral("New Title"));
     EXPECT_EQ(d.Edit2->text(), QStringLiteral("5"));
     EXPECT_EQ(d.FlatColorComboBox1->Color(), curve);
@@ -170,14 +206,14 @@ TEST_F(OptionTest, AGridValueThatIsNoIntegerStopsOkAndLosesNothingStored) {
     }
     LoadSettings(*w.window);
 
-    const int result = Open(w, [&](Tfrmoption& d) {
+    const int result = Open(w, [&](OptionDialog& d) {
       d.Edit2->setText(QString::fromLatin1(c.gridx));
       d.Edit3->setText(QString::fromLatin1(c.gridy));
       d.Edit8->setText(QStringLiteral("New"));
       d.Edit4->setText(QStringLiteral("New op"));
       d.FlatColorComboBox1->SetColor(Qt::white);
       d.BitBtn1->click();
-      EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+      EXPECT_TRUE(d.dialog.isVisible()) << "the dialog stays open";
     });
 
     EXPECT_NE(result, QDialog::Accepted) << c.gridx;
@@ -201,9 +237,9 @@ TEST_F(OptionTest, ALogoThatCannotBeLoadedStopsOkAfterStoringAndSelectingThePort
   WriteTextFile(w.Path("nologo.jpg"), {QStringLiteral("no picture")});
   QPixmap shown(8, 8);
   shown.fill(Qt::red);
-  w.window->Image1->setPixmap(shown);
+  Control<QLabel>(*w.window, "Image1")->setPixmap(shown);
 
-  const int result = Open(w, [&](Tfrmoption& d) {
+  const int result = Open(w, [&](OptionDialog& d) {
     d.Edit7->setText(w.Path("nologo.jpg"));
     d.Edit8->setText(QStringLiteral("Not applied"));
     d.BitBtn1->click();
@@ -215,14 +251,15 @@ TEST_F(OptionTest, ALogoThatCannotBeLoadedStopsOkAfterStoringAndSelectingThePort
   EXPECT_EQ(w.Read("fwgcolorB"), QStringLiteral("0")) << "every key is written before the logo";
   EXPECT_EQ(w.Read("titleE"), QStringLiteral("Not applied"));
   EXPECT_EQ(w.CheckedPorts(), QStringList{QStringLiteral("COM10")});
-  EXPECT_EQ(w.window->Image1->pixmap().size(), QSize(8, 8)) << "the old logo stays";
+  EXPECT_EQ(Control<QLabel>(*w.window, "Image1")->pixmap().size(), QSize(8, 8))
+      << "the old logo stays";
   EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
 
 TEST_F(OptionTest, OkWritesBackTheKeepingDaysReadWhenShown) {
   SettingsWindow w(Edition::English);
   w.Write("saveday", QStringLiteral("5"));
-  Open(w, [&](Tfrmoption& d) {
+  Open(w, [&](OptionDialog& d) {
     w.Write("saveday", QStringLiteral("9"));
     d.BitBtn1->click();
   });
@@ -232,7 +269,7 @@ TEST_F(OptionTest, OkWritesBackTheKeepingDaysReadWhenShown) {
 TEST_F(OptionTest, ChineseTitleRoundTrip) {
   SettingsWindow w(Edition::Chinese);
   const QString title = QStringLiteral("谐波功率表 二号");
-  Open(w, [&](Tfrmoption& d) {
+  Open(w, [&](OptionDialog& d) {
     EXPECT_EQ(d.Edit8->text(), QStringLiteral("谐波功率表"));
     d.Edit8->setText(title);
     d.BitBtn1->click();
@@ -242,7 +279,7 @@ TEST_F(OptionTest, ChineseTitleRoundTrip) {
   EXPECT_EQ(w.window->windowTitle(), title);
   EXPECT_EQ(w.dialogs.messages,
             QStringList{QStringLiteral("有些功能需重新启动系统才生效,建议重新启动系统")});
-  Open(w, [&](Tfrmoption& d) { EXPECT_EQ(d.Edit8->text(), title); });
+  Open(w, [&](OptionDialog& d) { EXPECT_EQ(d.Edit8->text(), title); });
 }
 
 TEST_F(OptionTest, CaptionsOfBothEditions) {
@@ -270,9 +307,10 @@ TEST_F(OptionTest, CaptionsOfBothEditions) {
     SettingsWindow w(edition);
     const bool chinese = edition == Edition::Chinese;
     Tfrmoption dialog(*w.window);
+    const OptionDialog d(dialog);
     EXPECT_EQ(dialog.windowTitle(), chinese ? QStringLiteral("设置") : QStringLiteral("Option"));
-    EXPECT_EQ(dialog.BitBtn1->text(), chinese ? QStringLiteral("确定") : QStringLiteral("Ok"));
-    EXPECT_EQ(dialog.BitBtn2->text(), QStringLiteral("..."));
+    EXPECT_EQ(d.BitBtn1->text(), chinese ? QStringLiteral("确定") : QStringLiteral("Ok"));
+    EXPECT_EQ(d.BitBtn2->text(), QStringLiteral("..."));
     for (const Caption& caption : captions) {
       const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(caption.label));
       ASSERT_NE(label, nullptr) << caption.label;
@@ -280,13 +318,13 @@ TEST_F(OptionTest, CaptionsOfBothEditions) {
     }
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(dialog.DateTimePicker1->calendarPopup());
+    EXPECT_TRUE(d.DateTimePicker1->calendarPopup());
   }
 }
 
 TEST_F(OptionTest, TheEllipsisPicksATrimmedFileName) {
   SettingsWindow w(Edition::English);
-  Open(w, [&](Tfrmoption& d) {
+  Open(w, [&](OptionDialog& d) {
     w.dialogs.fileName = QStringLiteral(" /pictures/logo.JPG ");
     d.BitBtn2->click();
     EXPECT_EQ(d.Edit7->text(), QStringLiteral("/pictures/logo.JPG"));
@@ -302,7 +340,7 @@ TEST_F(OptionTest, ATestDateInAnotherFormatShowsToday) {
   SettingsWindow w(Edition::English);
   for (const QString& stored : {QStringLiteral("yesterday"), QString()}) {
     TestHeader.testrq = stored;
-    Open(w, [&](Tfrmoption& d) {
+    Open(w, [&](OptionDialog& d) {
       EXPECT_EQ(d.DateTimePicker1->date(), QDate::currentDate()) << stored.toStdString();
     });
   }
@@ -310,7 +348,7 @@ TEST_F(OptionTest, ATestDateInAnotherFormatShowsToday) {
 
 TEST_F(OptionTest, TheUpDownControlsStepTheGridCountsFromZero) {
   SettingsWindow w(Edition::English);
-  Open(w, [&](Tfrmoption& d) {
+  Open(w, [&](OptionDialog& d) {
     d.UpDown1->stepDown();
     EXPECT_EQ(d.Edit2->text(), QStringLiteral("0"));
     d.UpDown1->stepUp();

@@ -1,14 +1,20 @@
 // The port menu, the list of serial ports and the deletion of the staging folder.
-#include "link/portcontrol.h"
+#include "mainwindow/portcontrol.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 
+#include "link/directorytree.h"
+#include "link/serialports.h"
 #include "platform/comnames.h"
 #include "platform/inifile.h"
+#include "platform/lamp.h"
 #include "support/batchwindow.h"
+#include "support/control.h"
 #include "support/eventwait.h"
 
 namespace {
@@ -38,7 +44,7 @@ class PortMenuTest : public testing::TestWithParam<PortMenuTexts> {
   }
   QStringList Checked() const {
     QStringList checked;
-    for (QAction* item : window.N15->actions()) {
+    for (QAction* item : Control<QMenu>(window, "N15")->actions()) {
       if (item->isChecked()) checked << item->objectName();
     }
     return checked;
@@ -62,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_P(PortMenuTest, WhileStoppedOnlyTheNumberChanges) {
-  window.COM1->setChecked(true);
+  Control<QAction>(window, "COM1")->setChecked(true);
   ClickPort("COM121");
   EXPECT_EQ(window.MSComm2->CommPort(), 12);
   EXPECT_FALSE(window.MSComm2->PortOpen());
@@ -80,8 +86,8 @@ TEST_P(PortMenuTest, WhileMonitoringTheNewPortIsOpened) {
   ClickPort("COM81");
   EXPECT_EQ(window.MSComm2->CommPort(), 8);
   ASSERT_TRUE(window.MSComm2->PortOpen());
-  EXPECT_TRUE(window.Led1->Active());
-  EXPECT_EQ(window.Label75->text(), QString::fromUtf8(GetParam().monitoring));
+  EXPECT_TRUE(Control<TiLedRoundX>(window, "Led1")->Active());
+  EXPECT_EQ(Control<QLabel>(window, "Label75")->text(), QString::fromUtf8(GetParam().monitoring));
   EXPECT_EQ(PortSetting(), QStringLiteral("COM8"));
   other.Send({1, 2, 3});
   EXPECT_TRUE(WaitFor([&] { return window.MSComm2->InBufferCount() == 3; }))
@@ -92,8 +98,8 @@ TEST_P(PortMenuTest, APortThatFailsWhileMonitoringShowsTheMessageAndStillIsRecor
   w.Start();
   ClickPort("COM91");  // no device has this name
   EXPECT_EQ(w.dialogs.messages, QStringList{QString::fromUtf8(GetParam().failed)});
-  EXPECT_EQ(window.Label75->text(), QString::fromUtf8(GetParam().stopped));
-  EXPECT_FALSE(window.Led1->Active());
+  EXPECT_EQ(Control<QLabel>(window, "Label75")->text(), QString::fromUtf8(GetParam().stopped));
+  EXPECT_FALSE(Control<TiLedRoundX>(window, "Led1")->Active());
   EXPECT_FALSE(window.MSComm2->PortOpen());
   EXPECT_EQ(PortSetting(), QStringLiteral("COM9"));
 

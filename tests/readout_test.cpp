@@ -7,6 +7,7 @@
 
 #include "link/datastruct.h"
 #include "platform/errors.h"
+#include "support/programglobals.h"
 #include "support/readoutface.h"
 
 namespace {
@@ -19,8 +20,8 @@ std::unique_ptr<QWidget> MakeFace() {
 
 class ReadoutTest : public testing::Test {
  protected:
-  void SetUp() override { ModeUnchanged = 0; }
-  void TearDown() override { ModeUnchanged = 0; }
+  void SetUp() override { ResetProgramGlobals(); }
+  void TearDown() override { ResetProgramGlobals(); }
 
   TiSevenSegmentCharacterX* Digit(int n) const {
     return face_->findChild<TiSevenSegmentCharacterX*>(QStringLiteral("s%1").arg(n));

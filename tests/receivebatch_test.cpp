@@ -1,13 +1,20 @@
 // Start, the receive batch, the comm event, Stop and the clock on the main window, with a meter on
 // a pseudo-terminal and a clock whose pauses cost no time.
-#include "link/receivebatch.h"
+#include "mainwindow/receivebatch.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
+#include "link/datastruct.h"
+#include "link/framescanner.h"
+#include "platform/lamp.h"
 #include "support/batchwindow.h"
+#include "support/control.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
 
@@ -47,6 +54,26 @@ class ReceiveBatchTest : public testing::TestWithParam<EditionTexts> {
   const EditionTexts& texts = GetParam();
   BatchWindow w{GetParam().edition};
   Tfrmmain& window = *w.window;
+  // The controls the tests look at.
+  QLabel* Image12 = Control<QLabel>(window, "Image12");
+  QLabel* Label75 = Control<QLabel>(window, "Label75");
+  QLabel* Label83 = Control<QLabel>(window, "Label83");
+  QLabel* Label84 = Control<QLabel>(window, "Label84");
+  QListWidget* ListBox1 = Control<QListWidget>(window, "ListBox1");
+  QListWidget* ListBox2 = Control<QListWidget>(window, "ListBox2");
+  QPushButton* BitBtn10 = Control<QPushButton>(window, "BitBtn10");
+  QPushButton* BitBtn11 = Control<QPushButton>(window, "BitBtn11");
+  QPushButton* BitBtn12 = Control<QPushButton>(window, "BitBtn12");
+  QPushButton* BitBtn13 = Control<QPushButton>(window, "BitBtn13");
+  QPushButton* BitBtn14 = Control<QPushButton>(window, "BitBtn14");
+  QPushButton* BitBtn2 = Control<QPushButton>(window, "BitBtn2");
+  QPushButton* BitBtn27 = Control<QPushButton>(window, "BitBtn27");
+  QPushButton* BitBtn32 = Control<QPushButton>(window, "BitBtn32");
+  QPushButton* BitBtn5 = Control<QPushButton>(window, "BitBtn5");
+  QPushButton* BitBtn6 = Control<QPushButton>(window, "BitBtn6");
+  QPushButton* BitBtn7 = Control<QPushButton>(window, "BitBtn7");
+  QPushButton* BitBtn9 = Control<QPushButton>(window, "BitBtn9");
+  TiLedRoundX* Led1 = Control<TiLedRoundX>(window, "Led1");
 
   // Runs the action from inside the next pass of the batch that Start runs.
   void StartRunning(const std::function<void()>& duringBatch) {
@@ -54,10 +81,10 @@ class ReceiveBatchTest : public testing::TestWithParam<EditionTexts> {
     w.Start();
   }
   std::vector<QPushButton*> SwitchedTools() const {
-    return {window.BitBtn6, window.BitBtn32, window.BitBtn7, window.BitBtn10, window.BitBtn9};
+    return {BitBtn6, BitBtn32, BitBtn7, BitBtn10, BitBtn9};
   }
   std::vector<QPushButton*> ChartTools() const {
-    return {window.BitBtn11, window.BitBtn13, window.BitBtn12, window.BitBtn14, window.BitBtn27};
+    return {BitBtn11, BitBtn13, BitBtn12, BitBtn14, BitBtn27};
   }
   static int Rows(const std::unique_ptr<TADOTable>& table) { return table->RecordCount(); }
 };
@@ -69,36 +96,36 @@ INSTANTIATE_TEST_SUITE_P(Editions, ReceiveBatchTest, testing::Values(English, Ch
 
 TEST_P(ReceiveBatchTest, StartWithAPortThatFailsShowsTheMessageAndRunsNoBatch) {
   window.MSComm2->SetCommPort(9);  // no device has this name
-  const QString status = window.Label83->text();
+  const QString status = Label83->text();
   w.Start();
 
   EXPECT_EQ(w.dialogs.messages, QStringList{Text(texts.startPortFailed)});
-  EXPECT_EQ(window.Label75->text(), Text(texts.monitorStopped));
-  EXPECT_FALSE(window.Led1->Active());
+  EXPECT_EQ(Label75->text(), Text(texts.monitorStopped));
+  EXPECT_FALSE(Led1->Active());
   EXPECT_FALSE(window.MSComm2->PortOpen());
-  EXPECT_EQ(window.Label83->text(), status);
-  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  EXPECT_EQ(Label83->text(), status);
+  EXPECT_TRUE(BitBtn5->isEnabled());
   EXPECT_EQ(MonitorRunning, 0);
   EXPECT_TRUE(w.clock.pauses.empty());
 }
 
 TEST_P(ReceiveBatchTest, BatchWithoutBytesDecodesTheCarryAndRunsEveryEndStep) {
   w.Start();
-  EXPECT_EQ(window.Label75->text(), Text(texts.monitoring));
-  EXPECT_TRUE(window.Led1->Active());
+  EXPECT_EQ(Label75->text(), Text(texts.monitoring));
+  EXPECT_TRUE(Led1->Active());
   EXPECT_TRUE(window.MSComm2->PortOpen()) << "the port stays open across batches";
-  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
   EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
   EXPECT_EQ(w.StagingFolder(), QStringList()) << "emptied and created again";
-  EXPECT_EQ(window.ListBox1->count(), 0);
-  EXPECT_EQ(window.ListBox2->count(), 0);
-  EXPECT_EQ(window.Image12->property("Tag").toInt(), 1);
-  EXPECT_TRUE(BatchWindow::Shows(window.Image12, "OFF.bmp"));
-  EXPECT_FALSE(window.BitBtn2->icon().isNull());
+  EXPECT_EQ(ListBox1->count(), 0);
+  EXPECT_EQ(ListBox2->count(), 0);
+  EXPECT_EQ(Image12->property("Tag").toInt(), 1);
+  EXPECT_TRUE(BatchWindow::Shows(Image12, "OFF.bmp"));
+  EXPECT_FALSE(BitBtn2->icon().isNull());
   EXPECT_EQ(MonitorRunning, 0);
   EXPECT_EQ(StagingFileNo, 0);
   // Before any frame, the end of a batch enables Start alone.
-  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  EXPECT_TRUE(BitBtn5->isEnabled());
   for (QPushButton* tool : SwitchedTools())
     EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
   for (QPushButton* tool : ChartTools()) EXPECT_TRUE(tool->isEnabled()) << "left as they were";
@@ -110,7 +137,7 @@ TEST_P(ReceiveBatchTest, BatchWithoutBytesDecodesTheCarryAndRunsEveryEndStep) {
   w.Start();
   EXPECT_EQ(Rows(window.ADOTable2), 1);
   EXPECT_EQ(DataReceived, 1);
-  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd)) << "replaces the mode name";
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd)) << "replaces the mode name";
   for (QPushButton* tool : SwitchedTools())
     EXPECT_TRUE(tool->isEnabled()) << tool->objectName().toStdString();
 }
@@ -129,7 +156,7 @@ TEST_P(ReceiveBatchTest, FramesFromTheMeterStartABatchThatStoresThem) {
   ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable4) == 1 && MonitorRunning == 0; }));
   EXPECT_EQ(Rows(window.ADOTable1), 1);
   EXPECT_EQ(BatchStarted, 0);
-  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
   for (QPushButton* tool : SwitchedTools()) EXPECT_TRUE(tool->isEnabled());
 }
 
@@ -150,13 +177,13 @@ TEST_P(ReceiveBatchTest, CommEventsDuringACommStartedBatchOnlyBlink) {
   std::vector<int> states;
   int monitorDuring = -1;
   QTimer::singleShot(0, &window, [&] {
-    states.push_back(window.Image12->property("Tag").toInt());
+    states.push_back(Image12->property("Tag").toInt());
     window.MSComm2Comm();
-    states.push_back(window.Image12->property("Tag").toInt());
-    EXPECT_TRUE(BatchWindow::Shows(window.Image12, "OFF.bmp"));
+    states.push_back(Image12->property("Tag").toInt());
+    EXPECT_TRUE(BatchWindow::Shows(Image12, "OFF.bmp"));
     window.MSComm2Comm();
-    states.push_back(window.Image12->property("Tag").toInt());
-    EXPECT_TRUE(BatchWindow::Shows(window.Image12, "On.bmp"));
+    states.push_back(Image12->property("Tag").toInt());
+    EXPECT_TRUE(BatchWindow::Shows(Image12, "On.bmp"));
     monitorDuring = MonitorRunning;
   });
   window.MSComm2Comm();
@@ -165,8 +192,8 @@ TEST_P(ReceiveBatchTest, CommEventsDuringACommStartedBatchOnlyBlink) {
   EXPECT_EQ(monitorDuring, 1) << "no batch ran inside";
   EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500})) << "one batch end";
   EXPECT_EQ(BatchStarted, 0);
-  EXPECT_EQ(window.Image12->property("Tag").toInt(), 1);
-  EXPECT_TRUE(window.Led1->Active()) << "the comm event's batch opened the port";
+  EXPECT_EQ(Image12->property("Tag").toInt(), 1);
+  EXPECT_TRUE(Led1->Active()) << "the comm event's batch opened the port";
 }
 
 TEST_P(ReceiveBatchTest, CommEventDuringAStartedBatchRunsABatchWhoseEndEndsBoth) {
@@ -179,7 +206,7 @@ TEST_P(ReceiveBatchTest, CommEventDuringAStartedBatchRunsABatchWhoseEndEndsBoth)
   EXPECT_EQ(pausesAfterInner, 2u);
   EXPECT_EQ(w.clock.pauses.size(), 2u) << "the outer batch runs no end steps of its own";
   EXPECT_EQ(BatchStarted, 0);
-  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
 }
 
 TEST_P(ReceiveBatchTest, ACommEventDuringABatchEndStartsTheNextBatchAfterIt) {
@@ -200,25 +227,25 @@ TEST_P(ReceiveBatchTest, StopDuringTheWaitEndsTheBatchWithoutItsEndSteps) {
   StartRunning([&] {
     ModeUnchanged = 1;
     WriteTextFile(w.folder.Path() + QStringLiteral("/system/left.txt"), {QStringLiteral("x")});
-    window.BitBtn2->click();
+    BitBtn2->click();
   });
-  EXPECT_EQ(window.Label83->text(), Text(texts.stopped));
-  EXPECT_EQ(window.Label75->text(), Text(texts.monitorStopped));
-  EXPECT_FALSE(window.Led1->Active());
+  EXPECT_EQ(Label83->text(), Text(texts.stopped));
+  EXPECT_EQ(Label75->text(), Text(texts.monitorStopped));
+  EXPECT_FALSE(Led1->Active());
   EXPECT_FALSE(window.MSComm2->PortOpen());
   EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500})) << "Stop's pauses alone";
   EXPECT_EQ(w.StagingFolder(), QStringList());
   EXPECT_EQ(ModeUnchanged, 0);
   EXPECT_EQ(MonitorRunning, 1) << "Stop leaves the flag to the batch";
-  EXPECT_TRUE(window.BitBtn5->isEnabled());
+  EXPECT_TRUE(BitBtn5->isEnabled());
   for (QPushButton* tool : SwitchedTools()) EXPECT_TRUE(tool->isEnabled());
-  EXPECT_TRUE(BatchWindow::Shows(window.Image12, "Off.bmp"));
+  EXPECT_TRUE(BatchWindow::Shows(Image12, "Off.bmp"));
 
   // Start after Stop opens the port again and runs a whole batch.
   w.Start();
   EXPECT_TRUE(window.MSComm2->PortOpen());
   EXPECT_EQ(MonitorRunning, 0);
-  EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
 }
 
 TEST_P(ReceiveBatchTest, StagingFilesWaitingBeforeTheBatchAreDecodedInNumberOrder) {
@@ -242,15 +269,15 @@ TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
   w.Start();
   if (texts.edition == Edition::English) {
     EXPECT_EQ(w.dialogs.errors.size(), 1);
-    EXPECT_EQ(window.Label83->text(), Text(texts.batchStart)) << "no end steps";
-    EXPECT_FALSE(window.BitBtn5->isEnabled());
+    EXPECT_EQ(Label83->text(), Text(texts.batchStart)) << "no end steps";
+    EXPECT_FALSE(BitBtn5->isEnabled());
     EXPECT_EQ(MonitorRunning, 1);
     EXPECT_TRUE(w.clock.pauses.empty());
     EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
   } else {
     EXPECT_TRUE(w.dialogs.errors.isEmpty());
-    EXPECT_EQ(window.Label83->text(), Text(texts.batchEnd));
-    EXPECT_TRUE(window.BitBtn5->isEnabled());
+    EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
+    EXPECT_TRUE(BitBtn5->isEnabled());
     EXPECT_EQ(MonitorRunning, 0);
     EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
   }
@@ -261,9 +288,9 @@ TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchInBothEditio
   w.Start();
   EXPECT_EQ(w.dialogs.errors.size(), 1);
   EXPECT_EQ(MonitorRunning, 1);
-  EXPECT_FALSE(window.BitBtn5->isEnabled());
-  window.BitBtn2->click();
-  EXPECT_TRUE(window.BitBtn5->isEnabled()) << "Stop enables Start again";
+  EXPECT_FALSE(BitBtn5->isEnabled());
+  BitBtn2->click();
+  EXPECT_TRUE(BitBtn5->isEnabled()) << "Stop enables Start again";
   EXPECT_EQ(w.StagingFolder(), QStringList());
 }
 
@@ -281,8 +308,8 @@ TEST_P(ReceiveBatchTest, ClockShowsTheTimeAndEmptiesTheStagingFolderOnItsFirstTi
   EXPECT_EQ(w.StagingFolder(), QStringList());
   EXPECT_EQ(w.clock.pauses, (std::vector<int>{100, 100}));
   EXPECT_EQ(TimerFirstTick, 1);
-  EXPECT_TRUE(QTime::fromString(window.Label84->text(), QStringLiteral("hh:mm:ss")).isValid())
-      << window.Label84->text().toStdString();
+  EXPECT_TRUE(QTime::fromString(Label84->text(), QStringLiteral("hh:mm:ss")).isValid())
+      << Label84->text().toStdString();
   WriteTextFile(StagingFile(0), {QStringLiteral("1,")});
   window.Timer1Timer();
   EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});

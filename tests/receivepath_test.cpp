@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QPushButton>
 #include <map>
 
+#include "link/datastruct.h"
 #include "link/liveframemaps.h"
 #include "platform/field.h"
 #include "simulator/metersimulation.h"
 #include "support/batchwindow.h"
+#include "support/control.h"
 #include "support/eventwait.h"
 
 namespace {
@@ -67,7 +70,7 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
   ASSERT_TRUE(WaitFor([&] { return stored() == 300; }, 10000)) << stored() << " of 300 frames";
   EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
   EXPECT_TRUE(WaitFor([&] { return MonitorRunning == 0; }));
-  window.BitBtn2->click();
+  Control<QPushButton>(window, "BitBtn2")->click();
   EXPECT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the port is closed";
 
   std::map<std::uint8_t, std::vector<Bytes>> framesOf;

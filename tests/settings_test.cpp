@@ -10,10 +10,12 @@
 #include <QPixmap>
 
 #include "link/chartsettings.h"
+#include "mainwindow/windowsettings.h"
 #include "platform/barchart.h"
 #include "platform/lamp.h"
 #include "platform/mscomm.h"
 #include "platform/stripchart.h"
+#include "support/control.h"
 #include "support/settingswindow.h"
 
 namespace {
@@ -44,7 +46,7 @@ class LoadSettingsTest : public testing::TestWithParam<Edition> {
   TDBChart& Bars(const char* name) const {
     return *window.findChild<TDBChart*>(QString::fromLatin1(name));
   }
-  QSize LogoSize() const { return window.Image1->pixmap().size(); }
+  QSize LogoSize() const { return Control<QLabel>(window, "Image1")->pixmap().size(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, LoadSettingsTest,
@@ -152,7 +154,7 @@ TEST_P(LoadSettingsTest, ALogoPathWithoutAPicture) {
   w.Write("testsn", QStringLiteral("after the logo"));
   for (const auto& [path, size] : cases) {
     w.Write("iconpath", path);
-    window.Image1->clear();
+    Control<QLabel>(window, "Image1")->clear();
     TestHeader = {};
     LoadSettings(window);
     EXPECT_EQ(LogoSize(), size) << path.toStdString();
@@ -251,10 +253,10 @@ TEST(StartupPortFailure, APortNumberTheControlRefusesIsReportedAndStartUpGoesOn)
   for (const auto& [edition, stopped] : cases) {
     SettingsWindow w(edition, {QStringLiteral("/dev/ttyS1")});
     w.window->findChild<QAction*>(QStringLiteral("COM2"))->setProperty("Tag", 99);
-    w.window->Led1->SetActive(true);
+    Control<TiLedRoundX>(*w.window, "Led1")->SetActive(true);
     LoadSettings(*w.window);
-    EXPECT_EQ(w.window->Label75->text(), QString::fromLatin1(stopped));
-    EXPECT_FALSE(w.window->Led1->Active());
+    EXPECT_EQ(Control<QLabel>(*w.window, "Label75")->text(), QString::fromLatin1(stopped));
+    EXPECT_FALSE(Control<TiLedRoundX>(*w.window, "Led1")->Active());
     ASSERT_EQ(w.dialogs.messages.size(), 1);
     EXPECT_TRUE(w.dialogs.messages[0].startsWith(
         QStringLiteral("Serial initialization has not yet been completed")));

@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
   std::printf("seconds  stored  frames/s  RSS kB\n");
   QElapsedTimer run;
   run.start();
-  window.BitBtn5->click();
+  window.BitBtn31Click();
   QByteArray report;
   int lastStored = 0;
   qint64 lastReport = 0;
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
       sentAt = run.elapsed();
       // The last bytes may be fewer than a comm event needs: Start takes them.
       WaitFor([] { return false; }, 3000);
-      if (StoredFrames(window) < frames && MonitorRunning == 0) window.BitBtn5->click();
+      if (StoredFrames(window) < frames && MonitorRunning == 0) window.BitBtn31Click();
     }
     if (sent && run.elapsed() - sentAt > 15000) break;  // frames lost
     if (run.elapsed() - lastReport >= 1000) {
@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
   }
   const double seconds = run.elapsed() / 1000.0;
   const int stored = StoredFrames(window);
-  window.BitBtn2->click();
+  window.BitBtn2Click();
   simulator.waitForFinished(5000);
   report += simulator.readAllStandardOutput();
   const QList<QByteArray> words = report.mid(report.indexOf("sent")).simplified().split(' ');

@@ -4,17 +4,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <memory>
 
-#include "link/datastruct.h"
 #include "link/edition.h"
-#include "link/framescanner.h"
 #include "mainwindow/main.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
+#include "support/control.h"
 #include "support/fastclock.h"
 #include "support/meterport.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 #include "support/recordingdialogs.h"
 
 // The main window on a temporary program folder with its database, pictures and open tables, a
@@ -23,19 +24,8 @@
 class BatchWindow {
  public:
   explicit BatchWindow(Edition edition) {
+    ResetProgramGlobals();
     SetEdition(edition);
-    FrameCarry.clear();
-    FrameCarryCount = 0;
-    CurrentTableName.clear();
-    ModeUnchanged = 0;
-    DataReceived = 0;
-    MemoTransferDone = 0;
-    MemoTableCleared = 0;
-    BatchStarted = 0;
-    StopRequested = 0;
-    MonitorRunning = 0;
-    StagingFileNo = 0;
-    TimerFirstTick = 0;
     folder.InstallIcons();
     names.Map(QStringLiteral("COM7"), meter.Path());
     window = std::make_unique<Tfrmmain>();
@@ -50,13 +40,12 @@ class BatchWindow {
   }
   ~BatchWindow() {
     window.reset();
-    DataReceived = 0;
-    SetEdition(Edition::English);
+    ResetProgramGlobals();
   }
   BatchWindow(const BatchWindow&) = delete;
   BatchWindow& operator=(const BatchWindow&) = delete;
 
-  void Start() const { window->BitBtn5->click(); }
+  void Start() const { Control<QPushButton>(*window, "BitBtn5")->click(); }
 
   // Whether a label shows the picture of the icon folder.
   static bool Shows(const QLabel* label, const char* picture) {

@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "link/edition.h"
-#include "link/settings.h"
 #include "mainwindow/main.h"
 #include "platform/comnames.h"
 #include "platform/inifile.h"
+#include "support/control.h"
 #include "support/programfolderfixture.h"
+#include "support/programglobals.h"
 #include "support/recordingdialogs.h"
 
 // The main window on a temporary program folder whose machine has the serial ports COM2, COM10
@@ -22,9 +23,9 @@ class SettingsWindow {
   explicit SettingsWindow(Edition edition, QStringList devices = {QStringLiteral("/dev/ttyS1"),
                                                                   QStringLiteral("/dev/ttyS9"),
                                                                   QStringLiteral("/dev/ttyUSB0")}) {
+    ResetProgramGlobals();
     SetEdition(edition);
     SetSerialDeviceLister([devices] { return devices; });
-    TestHeader = {};
     QImage logo(36, 18, QImage::Format_RGB32);
     logo.fill(Qt::darkGreen);
     logo.save(Path("icon/11-12.jpg"), "JPG");
@@ -33,8 +34,7 @@ class SettingsWindow {
   ~SettingsWindow() {
     window.reset();
     SetSerialDeviceLister({});
-    TestHeader = {};
-    SetEdition(Edition::English);
+    ResetProgramGlobals();
   }
   SettingsWindow(const SettingsWindow&) = delete;
   SettingsWindow& operator=(const SettingsWindow&) = delete;
@@ -51,14 +51,14 @@ class SettingsWindow {
   }
   QStringList CheckedPorts() const {
     QStringList checked;
-    for (QAction* item : window->N15->actions()) {
+    for (QAction* item : Control<QMenu>(*window, "N15")->actions()) {
       if (item->isChecked()) checked << item->text();
     }
     return checked;
   }
   QStringList VisiblePorts() const {
     QStringList shown;
-    for (QAction* item : window->N15->actions()) {
+    for (QAction* item : Control<QMenu>(*window, "N15")->actions()) {
       if (item->isVisible()) shown << item->text();
     }
     return shown;

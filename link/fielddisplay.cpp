@@ -1,20 +1,16 @@
-#include "mainwindow/fielddisplay.h"
+#include "link/fielddisplay.h"
 
-#include <cmath>
-
+#include "link/phasetrig.h"
 #include "platform/daycount.h"
 
 namespace {
 
-enum class Trig { Cosine, Sine };
-
+// Three decimals, rounded through single precision, never trimmed.
 QString TrigText(Trig function, double phaseAngle, double voltage, double current) {
-  if (phaseAngle > 180 || !(phaseAngle >= -180)) return OutOfRangeText;
+  const std::optional<double> y = PhaseTrig(function, phaseAngle);
+  if (!y) return OutOfRangeText;
   if (voltage == 0 && current == 0) return QStringLiteral("0");
-  // Pi to seven decimals only, as these texts have always been computed.
-  const double radians = phaseAngle * 3.1415926 / 180;
-  const double y = function == Trig::Cosine ? std::cos(radians) : std::sin(radians);
-  const std::int32_t n = RoundHalfAway(static_cast<float>(y * 1000));
+  const std::int32_t n = RoundHalfAway(static_cast<float>(*y * 1000));
   return QString::number(n / 1000.0, 'f', 3);
 }
 

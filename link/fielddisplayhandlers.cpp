@@ -1,10 +1,10 @@
-#include "mainwindow/fielddisplayhandlers.h"
+#include "link/fielddisplayhandlers.h"
 
 #include <QStringList>
 #include <exception>
 #include <vector>
 
-#include "mainwindow/fielddisplay.h"
+#include "link/fielddisplay.h"
 #include "platform/adodataset.h"
 
 namespace {

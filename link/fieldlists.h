@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "mainwindow/fielddisplayhandlers.h"
+#include "link/fielddisplayhandlers.h"
 
 class TCustomADODataSet;
 

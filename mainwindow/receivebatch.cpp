@@ -1,4 +1,4 @@
-#include "link/receivebatch.h"
+#include "mainwindow/receivebatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,16 +7,18 @@
 #include <QPixmap>
 
 #include "link/datastruct.h"
+#include "link/directorytree.h"
 #include "link/edition.h"
 #include "link/framescanner.h"
-#include "link/portcontrol.h"
-#include "link/receivetexts.h"
 #include "mainwindow/main.h"
+#include "mainwindow/portcontrol.h"
+#include "mainwindow/receivetexts.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/handlererror.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
+#include "ui_main.h"
 
 namespace {
 
@@ -36,17 +38,15 @@ QPixmap Picture(const char* relativeName) {
   return picture;
 }
 
-void ShowActivity(Tfrmmain& frmmain, const char* picture) {
-  frmmain.Image12->setPixmap(Picture(picture));
-}
+void ShowActivity(Ui_Tfrmmain& ui, const char* picture) { ui.Image12->setPixmap(Picture(picture)); }
 
-int ActivityState(const Tfrmmain& frmmain) { return frmmain.Image12->property("Tag").toInt(); }
+int ActivityState(const Ui_Tfrmmain& ui) { return ui.Image12->property("Tag").toInt(); }
 
-void SetActivityState(Tfrmmain& frmmain, int state) { frmmain.Image12->setProperty("Tag", state); }
+void SetActivityState(Ui_Tfrmmain& ui, int state) { ui.Image12->setProperty("Tag", state); }
 
-void SetGlyphs(Tfrmmain& frmmain, const char* stopGlyph) {
-  frmmain.BitBtn5->setIcon(Picture("\\icon\\button_play_over.bmp"));
-  frmmain.BitBtn2->setIcon(Picture(stopGlyph));
+void SetGlyphs(Ui_Tfrmmain& ui, const char* stopGlyph) {
+  ui.BitBtn5->setIcon(Picture("\\icon\\button_play_over.bmp"));
+  ui.BitBtn2->setIcon(Picture(stopGlyph));
 }
 
 // Deletes and re-creates the staging folder; the window does not respond during the pauses.
@@ -57,31 +57,31 @@ void RenewStagingFolder(int pauseMs) {
   CurrentClock().Sleep(pauseMs);
 }
 
-void EnableRecordTools(Tfrmmain& frmmain) {
-  for (QPushButton* button :
-       {frmmain.BitBtn9, frmmain.BitBtn10, frmmain.BitBtn6, frmmain.BitBtn32, frmmain.BitBtn7,
-        frmmain.BitBtn11, frmmain.BitBtn13, frmmain.BitBtn12, frmmain.BitBtn14, frmmain.BitBtn27}) {
+void EnableRecordTools(Ui_Tfrmmain& ui) {
+  for (QPushButton* button : {ui.BitBtn9, ui.BitBtn10, ui.BitBtn6, ui.BitBtn32, ui.BitBtn7,
+                              ui.BitBtn11, ui.BitBtn13, ui.BitBtn12, ui.BitBtn14, ui.BitBtn27}) {
     button->setEnabled(true);
   }
 }
 
-void ClearLineBuffers(Tfrmmain& frmmain) {
-  frmmain.ListBox1->clear();
-  frmmain.ListBox2->clear();
+void ClearLineBuffers(Ui_Tfrmmain& ui) {
+  ui.ListBox1->clear();
+  ui.ListBox2->clear();
 }
 
 // Opens the port unless it is open; a failure shows the Start message and the stopped state.
 bool OpenPortForStart(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
   try {
     frmmain.MSComm2->SetPortOpen(true);
   } catch (const PortOpenError&) {
-    frmmain.Label75->setText(MonitorStoppedText());
-    frmmain.Led1->SetActive(false);
+    ui.Label75->setText(MonitorStoppedText());
+    ui.Led1->SetActive(false);
     CurrentDialogs().ShowMessage(StartPortFailedMessage());
     return false;
   }
-  frmmain.Label75->setText(MonitoringText());
-  frmmain.Led1->SetActive(true);
+  ui.Label75->setText(MonitoringText());
+  ui.Led1->SetActive(true);
   return true;
 }
 
@@ -97,19 +97,19 @@ void ReadWaitingBytes(Tfrmmain& frmmain) {
     line += ',';
   }
   ReceivedLine = QString::fromLatin1(line);
-  frmmain.ListBox1->addItem(ReceivedLine);
+  frmmain.Controls().ListBox1->addItem(ReceivedLine);
 }
 
 // Writes the lines of ListBox1 as a staging file, each ended by CR LF; no lines, an empty file.
-void WriteStagingLines(const Tfrmmain& frmmain, const QString& path) {
+void WriteStagingLines(const Ui_Tfrmmain& ui, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     throw FileOpenError(QStringLiteral("Cannot create file \"%1\". %2")
                             .arg(path, file.errorString())
                             .toStdString());
   }
-  for (int n = 0; n < frmmain.ListBox1->count(); ++n) {
-    if (file.write(frmmain.ListBox1->item(n)->text().toLatin1() + "\r\n") < 0) {
+  for (int n = 0; n < ui.ListBox1->count(); ++n) {
+    if (file.write(ui.ListBox1->item(n)->text().toLatin1() + "\r\n") < 0) {
       throw FileOpenError(QStringLiteral("Cannot write file \"%1\". %2")
                               .arg(path, file.errorString())
                               .toStdString());
@@ -131,19 +131,20 @@ void DecodeReadBytes(const QString& path) {
 
 // Reads the port once, decodes what came and ends the batch.
 void ReadAndEndBatch(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
   ReadWaitingBytes(frmmain);
   const QString stagingFile = StagingFile(0);
-  WriteStagingLines(frmmain, stagingFile);
+  WriteStagingLines(ui, stagingFile);
   StagingFileNo = 0;
   DecodeReadBytes(stagingFile);
 
-  SetActivityState(frmmain, 1);
-  ShowActivity(frmmain, "\\icon\\OFF.bmp");
-  if (DataReceived == 1) EnableRecordTools(frmmain);
-  frmmain.Label83->setText(BatchEndText());
-  frmmain.BitBtn5->setEnabled(true);
+  SetActivityState(ui, 1);
+  ShowActivity(ui, "\\icon\\OFF.bmp");
+  if (DataReceived == 1) EnableRecordTools(ui);
+  ui.Label83->setText(BatchEndText());
+  ui.BitBtn5->setEnabled(true);
   RenewStagingFolder(500);
-  ClearLineBuffers(frmmain);
+  ClearLineBuffers(ui);
   if (MemoTransferDone == 1) {
     MemoTransferDone = 0;
     frmmain.ADOTable11->First();
@@ -161,20 +162,21 @@ void BitBtn31Click(Tfrmmain& frmmain) {
 }
 
 void ReceiveBatch(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
   if (!OpenPortForStart(frmmain)) return;
-  SetGlyphs(frmmain, "\\icon\\button_pause_over.bmp");
+  SetGlyphs(ui, "\\icon\\button_pause_over.bmp");
   MonitorRunning = 1;
   StopRequested = 0;
   MemoTableCleared = 0;
   MemoTransferDone = 0;
-  for (QPushButton* button : {frmmain.BitBtn5, frmmain.BitBtn6, frmmain.BitBtn32, frmmain.BitBtn7,
-                              frmmain.BitBtn10, frmmain.BitBtn9}) {
+  for (QPushButton* button :
+       {ui.BitBtn5, ui.BitBtn6, ui.BitBtn32, ui.BitBtn7, ui.BitBtn10, ui.BitBtn9}) {
     button->setEnabled(false);
   }
   QString path = StagingFile(StagingFileNo);
   Clock& clock = CurrentClock();
   LastActivityTick = clock.TickCount();
-  frmmain.Label83->setText(BatchStartText());
+  ui.Label83->setText(BatchStartText());
 
   while (MonitorRunning == 1) {
     if (QFileInfo(path).isFile()) {
@@ -199,41 +201,43 @@ void ReceiveBatch(Tfrmmain& frmmain) {
 }
 
 void MSComm2Comm(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
   RunHandler([&] {
-    if (ActivityState(frmmain) == 0) {
-      SetActivityState(frmmain, 1);
-      ShowActivity(frmmain, "\\icon\\On.bmp");
+    if (ActivityState(ui) == 0) {
+      SetActivityState(ui, 1);
+      ShowActivity(ui, "\\icon\\On.bmp");
     } else {
-      ShowActivity(frmmain, "\\icon\\OFF.bmp");
-      SetActivityState(frmmain, 0);
+      ShowActivity(ui, "\\icon\\OFF.bmp");
+      SetActivityState(ui, 0);
     }
     if (BatchStarted == 0) {
       BatchStarted = 1;
-      frmmain.BitBtn31->click();
+      ui.BitBtn31->click();
     }
   });
 }
 
 void BitBtn2Click(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
   RunHandler([&] {
     ModeUnchanged = 0;
     if (frmmain.MSComm2->PortOpen()) frmmain.MSComm2->SetPortOpen(false);
-    frmmain.Label83->setText(StopText());
-    frmmain.Label75->setText(MonitorStoppedText());
-    frmmain.Led1->SetActive(false);
+    ui.Label83->setText(StopText());
+    ui.Label75->setText(MonitorStoppedText());
+    ui.Led1->SetActive(false);
     StopRequested = 1;
     RenewStagingFolder(500);
-    if (DataReceived == 1) EnableRecordTools(frmmain);
-    frmmain.BitBtn5->setEnabled(true);
-    SetGlyphs(frmmain, "\\icon\\button_pause_down.bmp");
-    ShowActivity(frmmain, "\\icon\\Off.bmp");
-    ClearLineBuffers(frmmain);
+    if (DataReceived == 1) EnableRecordTools(ui);
+    ui.BitBtn5->setEnabled(true);
+    SetGlyphs(ui, "\\icon\\button_pause_down.bmp");
+    ShowActivity(ui, "\\icon\\Off.bmp");
+    ClearLineBuffers(ui);
   });
 }
 
 void Timer1Timer(Tfrmmain& frmmain) {
   RunHandler([&] {
-    frmmain.Label84->setText(CurrentClock().Now().toString(QStringLiteral("hh:mm:ss")));
+    frmmain.Controls().Label84->setText(CurrentClock().Now().toString(QStringLiteral("hh:mm:ss")));
     if (TimerFirstTick == 0) {
       TimerFirstTick = 1;
       RenewStagingFolder(100);

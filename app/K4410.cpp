@@ -1,7 +1,7 @@
 // The executable: runs the program in the edition it was built as.
 #include <QApplication>
 
-#include "link/program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

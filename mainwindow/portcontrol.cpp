@@ -1,15 +1,14 @@
-#include "link/portcontrol.h"
+#include "mainwindow/portcontrol.h"
 
 #include <QAction>
-#include <QDir>
 
-#include "link/receivetexts.h"
 #include "mainwindow/main.h"
-#include "platform/comnames.h"
+#include "mainwindow/receivetexts.h"
 #include "platform/handlererror.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
+#include "ui_main.h"
 
 void COM1Click(Tfrmmain& frmmain, QAction* item) {
   if (item == nullptr) return;
@@ -20,13 +19,13 @@ void COM1Click(Tfrmmain& frmmain, QAction* item) {
     if (comm.PortOpen()) comm.SetPortOpen(false);
     const int port = item->property("Tag").toInt();
     comm.SetCommPort(port);
-    if (frmmain.Led1->Active()) {
+    if (frmmain.Controls().Led1->Active()) {
       try {
         comm.SetPortOpen(true);
-        frmmain.Label75->setText(MonitoringText());
+        frmmain.Controls().Label75->setText(MonitoringText());
       } catch (const PortOpenError&) {
-        frmmain.Label75->setText(PortMenuStoppedText());
-        frmmain.Led1->SetActive(false);
+        frmmain.Controls().Label75->setText(PortMenuStoppedText());
+        frmmain.Controls().Led1->SetActive(false);
         CurrentDialogs().ShowMessage(PortMenuFailedMessage());
       }
     }
@@ -37,15 +36,5 @@ void COM1Click(Tfrmmain& frmmain, QAction* item) {
 }
 
 void UncheckPortMenuItems(Tfrmmain& frmmain) {
-  for (QAction* item : frmmain.N15->actions()) item->setChecked(false);
-}
-
-void ListSerialPorts(QStringList& ports) {
-  const QStringList names = SerialPortNames();
-  if (!names.isEmpty()) ports = names;
-}
-
-bool DeleteDirectoryTree(const QString& folder) {
-  QDir dir(folder);
-  return dir.exists() && dir.removeRecursively();
+  for (QAction* item : frmmain.Controls().N15->actions()) item->setChecked(false);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/fieldlists.h"
+#include "link/fieldlists.h"
 
 #include "link/edition.h"
 #include "platform/adodataset.h"

@@ -1,17 +1,18 @@
-#include "link/portchoice.h"
+#include "mainwindow/portchoice.h"
 
 #include <QAction>
 #include <QMenu>
 #include <stdexcept>
 
 #include "link/edition.h"
-#include "link/portcontrol.h"
+#include "link/serialports.h"
 #include "mainwindow/main.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/lamp.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
+#include "ui_main.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ void SetStartupCommPort(Tfrmmain& window, const QAction& item) {
   } catch (const std::out_of_range&) {
     // Both editions show these texts in English.
     const bool chinese = CurrentEdition() == Edition::Chinese;
-    window.Label75->setText(chinese ? QStringLiteral("Monitor Stoped")
-                                    : QStringLiteral("Monitor stoped"));
-    window.Led1->SetActive(false);
+    window.Controls().Label75->setText(chinese ? QStringLiteral("Monitor Stoped")
+                                               : QStringLiteral("Monitor stoped"));
+    window.Controls().Led1->SetActive(false);
     CurrentDialogs().ShowMessage(
         chinese ? QStringLiteral("Serial initialization has not yet been completed or serial "
                                  "port settings are not correct，Please Check")
@@ -44,7 +45,7 @@ void ChooseStartupPort(Tfrmmain& window) {
   QAction* firstPort = nullptr;
   bool found = false;
   for (const QString& name : names) {
-    for (QAction* item : window.N15->actions()) {
+    for (QAction* item : window.Controls().N15->actions()) {
       if (item->text().trimmed() != name.trimmed()) continue;
       if (firstPort == nullptr) firstPort = item;
       item->setVisible(true);
@@ -64,7 +65,7 @@ void ChooseStartupPort(Tfrmmain& window) {
 
 void SelectPortItem(Tfrmmain& window, const QString& portName) {
   const QAction* checked = nullptr;
-  for (QAction* item : window.N15->actions()) {
+  for (QAction* item : window.Controls().N15->actions()) {
     item->setChecked(!portName.isEmpty() && item->text() == portName);
     if (item->isChecked()) checked = item;
   }

@@ -1,4 +1,4 @@
-#include "link/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 class QAction;
 class Tfrmmain;
 
@@ -14,10 +11,3 @@ void COM1Click(Tfrmmain& frmmain, QAction* item);
 
 // Removes the check mark from every item of the port menu.
 void UncheckPortMenuItems(Tfrmmain& frmmain);
-
-// Fills the list with the machine's serial port names, sorted as text (COM10 before COM2); leaves
-// it as it was when the machine has none.
-void ListSerialPorts(QStringList& ports);
-
-// Deletes the folder with all its contents, permanently; tells whether that succeeded.
-bool DeleteDirectoryTree(const QString& folder);

@@ -1,4 +1,4 @@
-#include "link/option.h"
+#include "mainwindow/option.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -10,15 +10,18 @@
 #include "link/ajtfrm.h"
 #include "link/chartsettings.h"
 #include "link/edition.h"
-#include "link/portchoice.h"
-#include "link/portcontrol.h"
+#include "link/serialports.h"
 #include "link/settings.h"
 #include "link/shortdate.h"
 #include "mainwindow/main.h"
+#include "mainwindow/portchoice.h"
+#include "mainwindow/windowsettings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/textnumber.h"
+#include "ui_option.h"
 
 Tfrmoption* frmoption = nullptr;
 
@@ -31,28 +34,21 @@ void Associate(QSpinBox* upDown, QLineEdit* edit) {
   QObject::connect(upDown, &QSpinBox::valueChanged, edit,
                    [edit](int value) { edit->setText(QString::number(value)); });
   QObject::connect(edit, &QLineEdit::textChanged, upDown, [upDown](const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok) return;
-    const QSignalBlocker blocker(upDown);
-    upDown->setValue(value);
+    try {
+      const int value = TrimmedTextToInteger(text);
+      const QSignalBlocker blocker(upDown);
+      upDown->setValue(value);
+    } catch (const ConversionError&) {
+      // The up-down control keeps its position until the edit holds a number.
+    }
   });
-}
-
-int ToInteger(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  if (!ok) {
-    throw ConversionError(
-        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
-  }
-  return value;
 }
 
 }  // namespace
 
-Tfrmoption::Tfrmoption(Tfrmmain& window) : QDialog(&window), window_(window) {
-  setupUi(this);
+Tfrmoption::Tfrmoption(Tfrmmain& window)
+    : QDialog(&window), ui_(std::make_unique<Ui_Tfrmoption>()), window_(window) {
+  ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -60,11 +56,11 @@ Tfrmoption::Tfrmoption(Tfrmmain& window) : QDialog(&window), window_(window) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
-  Associate(UpDown1, Edit2);
-  Associate(UpDown2, Edit3);
-  connect(BitBtn1, &QPushButton::clicked, this, &Tfrmoption::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &Tfrmoption::BitBtn2Click);
+  ui_->DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+  Associate(ui_->UpDown1, ui_->Edit2);
+  Associate(ui_->UpDown2, ui_->Edit3);
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, &Tfrmoption::BitBtn1Click);
+  connect(ui_->BitBtn2, &QPushButton::clicked, this, &Tfrmoption::BitBtn2Click);
   // The Chinese edition also watches the screen size when the dialog is made.
   if (CurrentEdition() == Edition::Chinese) {
     try {
@@ -74,6 +70,8 @@ Tfrmoption::Tfrmoption(Tfrmmain& window) : QDialog(&window), window_(window) {
   }
 }
 
+Tfrmoption::~Tfrmoption() = default;
+
 void Tfrmoption::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Restoring the minimised dialog is no new showing.
@@ -82,7 +80,7 @@ void Tfrmoption::showEvent(QShowEvent* event) {
 
 void Tfrmoption::FormShow() {
   const QDate today = CurrentClock().Now().date();
-  DateTimePicker1->setDate(today);
+  ui_->DateTimePicker1->setDate(today);
   QStringList ports;
   ListSerialPorts(ports);
   port_ = ports.isEmpty() ? QString() : ports.first();
@@ -90,21 +88,21 @@ void Tfrmoption::FormShow() {
   const TIniFile ini = SysOptionFile();
   saveday_ = ini.ReadInteger(section, QStringLiteral("saveday"), 0);
   const ChartSettings chart = ReadChartSettings(ini);
-  Edit2->setText(QString::number(chart.x));
-  Edit3->setText(QString::number(chart.y));
-  FlatColorComboBox3->SetColor(chart.ffcolor);
-  FlatColorComboBox2->SetColor(chart.fbcolor);
-  FlatColorComboBox4->SetColor(chart.fwcolor);
-  FlatColorComboBox1->SetColor(chart.fqcolor);
-  FlatColorComboBox5->SetColor(chart.fwgcolor);
-  Edit8->setText(ini.ReadString(section, TitleKey(), DefaultTitle()));
-  Edit7->setText(ini.ReadString(section, QStringLiteral("iconpath"), DefaultIconPath()));
-  Edit4->setText(TestHeader.testname);
-  Edit5->setText(TestHeader.testobject);
-  Edit6->setText(TestHeader.testsn);
+  ui_->Edit2->setText(QString::number(chart.x));
+  ui_->Edit3->setText(QString::number(chart.y));
+  ui_->FlatColorComboBox3->SetColor(chart.ffcolor);
+  ui_->FlatColorComboBox2->SetColor(chart.fbcolor);
+  ui_->FlatColorComboBox4->SetColor(chart.fwcolor);
+  ui_->FlatColorComboBox1->SetColor(chart.fqcolor);
+  ui_->FlatColorComboBox5->SetColor(chart.fwgcolor);
+  ui_->Edit8->setText(ini.ReadString(section, TitleKey(), DefaultTitle()));
+  ui_->Edit7->setText(ini.ReadString(section, QStringLiteral("iconpath"), DefaultIconPath()));
+  ui_->Edit4->setText(TestHeader.testname);
+  ui_->Edit5->setText(TestHeader.testobject);
+  ui_->Edit6->setText(TestHeader.testsn);
 
   const QDate testDate = ShortDateFromText(QLocale::system(), TestHeader.testrq, today);
-  if (testDate.isValid()) DateTimePicker1->setDate(testDate);
+  if (testDate.isValid()) ui_->DateTimePicker1->setDate(testDate);
 }
 
 void Tfrmoption::BitBtn1Click() {
@@ -117,27 +115,27 @@ void Tfrmoption::BitBtn1Click() {
 
 void Tfrmoption::Ok() {
   TIniFile ini = SysOptionFile();
-  ini.WriteString(section, QStringLiteral("iconpath"), Edit7->text().trimmed());
-  ini.WriteString(section, TitleKey(), Edit8->text().trimmed());
+  ini.WriteString(section, QStringLiteral("iconpath"), ui_->Edit7->text().trimmed());
+  ini.WriteString(section, TitleKey(), ui_->Edit8->text().trimmed());
   ini.WriteInteger(section, QStringLiteral("saveday"), saveday_);
   ChartSettings chart;
-  chart.x = ToInteger(Edit2->text());
+  chart.x = TrimmedTextToInteger(ui_->Edit2->text());
   ini.WriteInteger(section, QStringLiteral("x"), chart.x);
-  chart.y = ToInteger(Edit3->text());
+  chart.y = TrimmedTextToInteger(ui_->Edit3->text());
   ini.WriteInteger(section, QStringLiteral("y"), chart.y);
-  TestHeader.testname = Edit4->text().trimmed();
+  TestHeader.testname = ui_->Edit4->text().trimmed();
   ini.WriteString(section, QStringLiteral("testname"), TestHeader.testname);
-  TestHeader.testobject = Edit5->text().trimmed();
+  TestHeader.testobject = ui_->Edit5->text().trimmed();
   ini.WriteString(section, QStringLiteral("testobject"), TestHeader.testobject);
-  TestHeader.testsn = Edit6->text().trimmed();
+  TestHeader.testsn = ui_->Edit6->text().trimmed();
   ini.WriteString(section, QStringLiteral("testsn"), TestHeader.testsn);
-  TestHeader.testrq = ShortDateText(QLocale::system(), DateTimePicker1->date());
+  TestHeader.testrq = ShortDateText(QLocale::system(), ui_->DateTimePicker1->date());
   ini.WriteString(section, QStringLiteral("testrq"), TestHeader.testrq);
-  chart.ffcolor = FlatColorComboBox3->Color();
-  chart.fbcolor = FlatColorComboBox2->Color();
-  chart.fwcolor = FlatColorComboBox4->Color();
-  chart.fqcolor = FlatColorComboBox1->Color();
-  chart.fwgcolor = FlatColorComboBox5->Color();
+  chart.ffcolor = ui_->FlatColorComboBox3->Color();
+  chart.fbcolor = ui_->FlatColorComboBox2->Color();
+  chart.fwcolor = ui_->FlatColorComboBox4->Color();
+  chart.fqcolor = ui_->FlatColorComboBox1->Color();
+  chart.fwgcolor = ui_->FlatColorComboBox5->Color();
   WriteColor(ini, QStringLiteral("ffcolor"), chart.ffcolor);
   WriteColor(ini, QStringLiteral("fbcolor"), chart.fbcolor);
   WriteColor(ini, QStringLiteral("fwcolor"), chart.fwcolor);
@@ -146,14 +144,14 @@ void Tfrmoption::Ok() {
 
   SelectPortItem(window_, port_);
 
-  const QString logo = Edit7->text().trimmed();
-  if (!LoadLogo(*window_.Image1, logo)) {
+  const QString logo = ui_->Edit7->text().trimmed();
+  if (!LoadLogo(window_, logo)) {
     throw FileOpenError(QStringLiteral("Cannot load the picture \"%1\": no BMP or JPEG picture")
                             .arg(logo)
                             .toStdString());
   }
 
-  const QString title = Edit8->text().trimmed();
+  const QString title = ui_->Edit8->text().trimmed();
   SetApplicationTitle(title);
   window_.setWindowTitle(title);
 
@@ -166,5 +164,5 @@ void Tfrmoption::Ok() {
 void Tfrmoption::BitBtn2Click() {
   const QString chosen = CurrentDialogs().OpenFileName(
       this, QString(), QString(), QStringLiteral("*.BMP (*.BMP);;*.JPEG (*.JPEG);;*.JPG (*.JPG)"));
-  if (!chosen.isEmpty()) Edit7->setText(chosen.trimmed());
+  if (!chosen.isEmpty()) ui_->Edit7->setText(chosen.trimmed());
 }

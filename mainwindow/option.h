@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QDialog>
-
-#include "ui_option.h"
+#include <memory>
 
 class QShowEvent;
 class Tfrmmain;
+class Ui_Tfrmoption;
 
 // The options dialog: shows the stored settings, stores them in sysoption.ini and applies them to
 // the main window at once.
-class Tfrmoption : public QDialog, public Ui_Tfrmoption {
+class Tfrmoption : public QDialog {
   Q_OBJECT
 
  public:
   explicit Tfrmoption(Tfrmmain& window);
+  ~Tfrmoption() override;
 
   // Fills the controls from the settings and the test header.
   void FormShow();
@@ -32,6 +33,7 @@ class Tfrmoption : public QDialog, public Ui_Tfrmoption {
  private:
   void Ok();
 
+  const std::unique_ptr<Ui_Tfrmoption> ui_;  // the controls laid out in forms/option.ui
   Tfrmmain& window_;
   int saveday_ = 0;  // written back unchanged
   QString port_;     // the machine's first serial port, when it has one
