@@ -145,4 +145,37 @@ TEST_F(AdjustFormTest, AnotherScreenSizeRestartsTheProgram) {
   DataReceived = 0;
 }
 
+// Records the restart's steps on the main window, with what the restart had done before each.
+class RecordingRestart : public RestartingWindow {
+ public:
+  RecordingRestart() { SetRestartingWindow(this); }
+  ~RecordingRestart() { SetRestartingWindow(nullptr); }
+  RecordingRestart(const RecordingRestart&) = delete;
+  RecordingRestart& operator=(const RecordingRestart&) = delete;
+
+  void CloseSerialPort() override { steps << Step(QStringLiteral("close port")); }
+  void HideWindow() override { steps << Step(QStringLiteral("hide")); }
+
+  QStringList steps;
+
+ private:
+  static QString Step(const QString& name) {
+    const QString marker = TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
+                               .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString());
+    return QStringLiteral("%1 (screen.ini %2, stop %3)").arg(name, marker).arg(StopRequested);
+  }
+};
+
+TEST_F(AdjustFormTest, TheRestartClosesThePortAndHidesTheMainWindowInItsOrder) {
+  RecordingRestart window;
+  SetScreenSize(QSize(1024, 768));
+  AdjustForm(&form_);
+  EXPECT_TRUE(window.steps.isEmpty());
+
+  SetScreenSize(QSize(1280, 1024));
+  AdjustForm(&form_);
+  EXPECT_EQ(window.steps, (QStringList{QStringLiteral("close port (screen.ini nodata, stop 0)"),
+                                       QStringLiteral("hide (screen.ini nodata, stop 1)")}));
+}
+
 }  // namespace

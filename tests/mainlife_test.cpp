@@ -23,11 +23,13 @@
 #include "mainwindow/main.h"
 #include "platform/dbgrid.h"
 #include "platform/inifile.h"
+#include "platform/mscomm.h"
 #include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "platform/sevensegment.h"
 #include "platform/stripchart.h"
 #include "support/control.h"
+#include "support/meterport.h"
 #include "support/programfolderfixture.h"
 #include "support/programglobals.h"
 #include "support/recordingdialogs.h"
@@ -147,6 +149,22 @@ TEST_F(MainWindowLife, TrayShowRestoresOrRestartsOnANewScreenSize) {
             QStringLiteral("nodata"));
   EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("Not Founded K4410.exe ")});
   StopRequested = 0;
+}
+
+TEST_F(MainWindowLife, ARestartClosesTheWindowsPortAndHidesIt) {
+  MeterPort meter;
+  MeterPortNames names;
+  names.Map(QStringLiteral("COM7"), meter.Path());
+  Create();
+  window_->MSComm2->SetCommPort(7);
+  window_->MSComm2->SetPortOpen(true);
+  window_->show();
+
+  SetScreenSize(QSize(1024, 768));
+  window_->N11Click();
+  EXPECT_FALSE(window_->MSComm2->PortOpen());
+  EXPECT_TRUE(window_->isHidden());
+  EXPECT_EQ(StopRequested, 1);
 }
 
 TEST_F(MainWindowLife, ScreenIniCarriesTheToolbarStateOverARestart) {
