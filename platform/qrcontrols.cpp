@@ -22,13 +22,14 @@ void TQRCustomText::Bind(TCustomADODataSet*) { metrics_.emplace(Font()); }
 
 void TQRCustomText::AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft,
                             const QRectF& clip) const {
+  if (text.isEmpty()) return;
   band.page.texts.push_back({objectName(), text,
                              QRectF(topLeft, QSizeF(metrics_->Width(text), metrics_->LineHeight())),
                              topLeft.y() + metrics_->Ascent(), clip, Font()});
 }
 
 void TQRCustomText::AddSizedText(TQRBandPrint& band, const QString& text) const {
-  if (!text.isEmpty()) AddLine(band, text, BoxIn(band).topLeft(), band.box);
+  AddLine(band, text, BoxIn(band).topLeft(), band.box);
 }
 
 void TQRLabel::Print(TQRBandPrint& band) {

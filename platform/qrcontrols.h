@@ -57,7 +57,7 @@ class TQRCustomText : public TQRPrintable {
  protected:
   void Bind(TCustomADODataSet* dataSet) override;
   const ReportTextMetrics& Metrics() const { return *metrics_; }
-  // Adds one line of text with its top left corner at topLeft.
+  // Adds one line of text with its top left corner at topLeft; an empty text adds nothing.
   void AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft, const QRectF& clip) const;
   // Adds text as wide as itself at the control's top left corner, cut off at the band's edges.
   void AddSizedText(TQRBandPrint& band, const QString& text) const;

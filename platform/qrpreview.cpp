@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double mmPerInch = 25.4;
 constexpr double zoomStep = 1.25;
 // Grey shows around the page on every side, this many pixels at least.
 constexpr int pageMargin = 10;
@@ -105,7 +104,7 @@ TQRPreview::TQRPreview(TQuickRep& report, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     resize(screen->availableSize() * 3 / 4);
   }
-  ShowPage(1);
+  Show(1);
 }
 
 QAction* TQRPreview::AddAction(QToolBar* toolBar, const char* text, const char* icon,
@@ -120,17 +119,19 @@ QAction* TQRPreview::AddAction(QToolBar* toolBar, const char* text, const char* 
 }
 
 void TQRPreview::ShowPage(int number) {
-  RunHandler([&] {
-    page_ = report_.LayoutPage(std::clamp(number, 1, std::max(1, report_.PageCount())));
-    const QSignalBlocker blocker(pageBox_);
-    pageBox_->setValue(page_.number);
-    firstAction_->setEnabled(page_.number > 1);
-    previousAction_->setEnabled(page_.number > 1);
-    nextAction_->setEnabled(page_.number < report_.PageCount());
-    lastAction_->setEnabled(page_.number < report_.PageCount());
-    scrollArea_->verticalScrollBar()->setValue(0);
-    pageView_->update();
-  });
+  RunHandler([&] { Show(number); });
+}
+
+void TQRPreview::Show(int number) {
+  page_ = report_.LayoutPage(std::clamp(number, 1, std::max(1, report_.PageCount())));
+  const QSignalBlocker blocker(pageBox_);
+  pageBox_->setValue(page_.number);
+  firstAction_->setEnabled(page_.number > 1);
+  previousAction_->setEnabled(page_.number > 1);
+  nextAction_->setEnabled(page_.number < report_.PageCount());
+  lastAction_->setEnabled(page_.number < report_.PageCount());
+  scrollArea_->verticalScrollBar()->setValue(0);
+  pageView_->update();
 }
 
 void TQRPreview::PrintReport() {

@@ -18,11 +18,13 @@ class TQRPreview : public QDialog {
   Q_OBJECT
 
  public:
+  // Shows the first page; throws what laying it out throws.
   explicit TQRPreview(TQuickRep& report, QWidget* parent = nullptr);
 
   int PageNumber() const { return page_.number; }
   const TQRPage& Page() const { return page_; }
-  // Shows the page (counted from 1) of the report's last preparation.
+  // Shows the page (counted from 1) of the report's last preparation; a failure to lay it out is
+  // reported through the dialogs layer.
   void ShowPage(int number);
   // Prints the report on the printer the user picks, in the page range picked.
   void PrintReport();
@@ -32,6 +34,7 @@ class TQRPreview : public QDialog {
 
  private:
   enum class Fit { Width, Page, None };
+  void Show(int number);
   QAction* AddAction(QToolBar* toolBar, const char* text, const char* icon,
                      const QKeySequence& shortcut);
   void SetFit(Fit fit);

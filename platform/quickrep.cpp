@@ -1,6 +1,7 @@
 #include "platform/quickrep.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -92,32 +93,31 @@ TQRPage TQuickRep::LayoutPage(int number) {
   page.number = number;
   double top = margins_.top();
   for (TQRBandType type : {rbPageHeader, rbColumnHeader}) {
-    if (const TQRBand* band = Band(type)) {
-      PlaceBand(page, type, top, -1);
+    if (TQRBand* band = Band(type)) {
+      PlaceBand(page, band, top, -1);
       top += band->Height();
     }
   }
   if (recordsPerPage_ > 0) {
+    TQRBand* detail = Band(rbDetail);
     const int first = (number - 1) * recordsPerPage_;
     const int last = std::min(records_, first + recordsPerPage_);
     for (int record = first; record < last; ++record) {
       TDrawnRecord drawn(*dataSet_, record);
-      PlaceBand(page, rbDetail, top, record);
-      top += Band(rbDetail)->Height();
+      PlaceBand(page, detail, top, record);
+      top += detail->Height();
     }
   }
-  if (const TQRBand* footer = Band(rbPageFooter)) {
-    PlaceBand(page, rbPageFooter, PaperSizeMm().height() - margins_.bottom() - footer->Height(),
-              -1);
+  if (TQRBand* footer = Band(rbPageFooter)) {
+    PlaceBand(page, footer, PaperSizeMm().height() - margins_.bottom() - footer->Height(), -1);
   }
   return page;
 }
 
-void TQuickRep::PlaceBand(TQRPage& page, TQRBandType type, double top, int record) {
-  TQRBand* band = Band(type);
+void TQuickRep::PlaceBand(TQRPage& page, TQRBand* band, double top, int record) {
   const QRectF box(margins_.left(), top, PaperSizeMm().width() - margins_.left() - margins_.right(),
                    band->Height());
-  page.bands.push_back({type, box, record});
+  page.bands.push_back({band->BandType(), box, record});
   if (band->Frame.DrawTop) page.lines.emplace_back(box.topLeft(), box.topRight());
   if (band->Frame.DrawBottom) page.lines.emplace_back(box.bottomLeft(), box.bottomRight());
   if (band->Frame.DrawLeft) page.lines.emplace_back(box.topLeft(), box.bottomLeft());
@@ -143,13 +143,24 @@ void TQuickRep::Print(QPrinter& printer) {
     first = std::max(first, printer.fromPage());
     last = std::min(last, printer.toPage());
   }
-  PaintPages(printer, first, last, printer.printerName());
+  PaintPages(printer, first, last,
+             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
 }
 
 void TQuickRep::WritePdf(const QString& path) {
   Prepare();
-  QPdfWriter writer(path);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    throw FileOpenError("Cannot create " + path.toStdString() + ": " +
+                        file.errorString().toStdString());
+  }
+  QPdfWriter writer(&file);
   PaintPages(writer, 1, pageCount_, path);
+  file.close();
+  if (file.error() != QFileDevice::NoError) {
+    throw FileOpenError("Cannot write " + path.toStdString() + ": " +
+                        file.errorString().toStdString());
+  }
 }
 
 void TQuickRep::PaintPages(QPagedPaintDevice& device, int first, int last,

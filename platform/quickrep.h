@@ -100,7 +100,7 @@ class TQuickRep : public QObject {
 
  private:
   void BindControls();
-  void PlaceBand(TQRPage& page, TQRBandType type, double top, int record);
+  void PlaceBand(TQRPage& page, TQRBand* band, double top, int record);
   void PaintPages(QPagedPaintDevice& device, int first, int last, const QString& destination);
 
   QPageSize::PageSizeId paperSize_ = QPageSize::A4;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double mmPerInch = 25.4;
 // The width of every rule and frame line: thin on paper, and about one pixel on the screen.
 constexpr double ruleWidthMm = 0.2;
 

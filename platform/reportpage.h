@@ -8,6 +8,8 @@
 
 class QPainter;
 
+inline constexpr double mmPerInch = 25.4;
+
 enum TQRBandType { rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter };
 
 // One laid-out page of a report, in millimetres from the top left corner of the paper: exactly

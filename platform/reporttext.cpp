@@ -2,9 +2,10 @@
 
 #include <QImage>
 
+#include "platform/reportpage.h"
+
 namespace {
 
-constexpr double mmPerInch = 25.4;
 constexpr int measuringDpi = 1200;
 // Widths are compared with this much slack, so that rounding never breaks a line that fits.
 constexpr double slackMm = 1e-6;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
@@ -326,8 +325,6 @@ TEST_F(QuickRepTest, ThePreviewShowsThroughTheDialogsAndPrints) {
     auto* preview = qobject_cast<TQRPreview*>(&dialog);
     if (preview == nullptr) return int(QDialog::Rejected);
     previewPages = report.PageCount();
-    preview->show();
-    QCoreApplication::processEvents();
     EXPECT_EQ(preview->PageNumber(), 1);
     preview->ShowPage(3);
     EXPECT_EQ(TextsOf(preview->Page(), QStringLiteral("QRExpr1")), QStringList{"3"});
@@ -343,6 +340,24 @@ TEST_F(QuickRepTest, ThePreviewShowsThroughTheDialogsAndPrints) {
   EXPECT_TRUE(drawn);
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
   EXPECT_EQ(PdfText(path).split('\f', Qt::SkipEmptyParts).size(), 3);
+}
+
+TEST_F(QuickRepTest, APageThatCannotBeLaidOutIsReportedAndThePreviewStays) {
+  Refill(60);
+  RecordingDialogs dialogs;
+  int shown = 0;
+  dialogs.onModal = [&](QDialog& dialog) {
+    auto* preview = qobject_cast<TQRPreview*>(&dialog);
+    ADOTable1.Close();
+    preview->ShowPage(2);
+    shown = preview->PageNumber();
+    return int(QDialog::Rejected);
+  };
+  report.Preview();
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("closed dataset")))
+      << dialogs.errors[0].toStdString();
 }
 
 }  // namespace
