@@ -34,10 +34,13 @@ void AppendRecordHeader(QByteArray& bytes, quint16 identifier, quint16 contentLe
 
 void AppendCellHeader(QByteArray& bytes, quint16 identifier, quint16 valueLength, quint16 row,
                       quint16 column) {
-  AppendRecordHeader(bytes, identifier, cellHeaderLength + valueLength);
-  Append(bytes, row);
-  Append(bytes, column);
-  Append(bytes, quint16{0});
+  char header[4 + cellHeaderLength];
+  qToLittleEndian(identifier, header);
+  qToLittleEndian<quint16>(cellHeaderLength + valueLength, header + 2);
+  qToLittleEndian(row, header + 4);
+  qToLittleEndian(column, header + 6);
+  qToLittleEndian(quint16{0}, header + 8);
+  bytes.append(header, sizeof header);
 }
 
 QByteArray SingleByteText(const QString& text) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <cstdio>
 
 #include "platform/pastedtext.h"
 
@@ -129,19 +130,20 @@ SheetResult ExcelApplication::Paste(int index) {
     return SheetResult::Failed(QStringLiteral("No workbook takes pasted text"));
   }
   if (SheetResult valid = CheckIndex(index); !valid.Ok()) return valid;
-  if (pasted_[index - 1]) {
+  Worksheet& worksheet = worksheets_[index - 1];
+  if (worksheet.pasted) {
     return SheetResult::Failed(
         QStringLiteral("Worksheet \"%1\" already holds pasted text").arg(names_[index - 1]));
   }
-  pasted_[index - 1] = true;
-  lxw_worksheet* const worksheet = worksheets_[index - 1];
+  worksheet.pasted = true;
   lxw_error error = LXW_NO_ERROR;
   const QString text = QGuiApplication::clipboard()->text();
   ForEachPastedValue(text, [&](int row, int column, QStringView value) {
     if (const std::optional<double> number = PastedNumber(value)) {
-      error = worksheet_write_number(worksheet, row, column, *number, nullptr);
+      error = worksheet_write_number(worksheet.sheet, row, column, *number, nullptr);
     } else {
-      error = worksheet_write_string(worksheet, row, column, value.toUtf8().constData(), nullptr);
+      error =
+          worksheet_write_string(worksheet.sheet, row, column, value.toUtf8().constData(), nullptr);
     }
     return error == LXW_NO_ERROR;
   });
@@ -167,10 +169,9 @@ SheetResult ExcelApplication::SaveAs(const QString& fileName) {
 }
 
 void ExcelApplication::Quit() {
-  if (workbook_) lxw_workbook_free(workbook_);
-  workbook_ = nullptr;
-  worksheets_.clear();
-  pasted_.clear();
+  // Closing is the library's one way to release the worksheets' temporary files; the workbook it
+  // writes goes with the private folder.
+  if (state_ == State::Pasting) (void)AssembleWorkbook();
   names_.clear();
   folder_.reset();
   state_ = State::NoWorkbook;
@@ -204,14 +205,21 @@ SheetResult ExcelApplication::StartWorksheets() {
       state_ = State::Broken;
       return SheetResult::Failed(QStringLiteral("Cannot add the worksheet \"%1\"").arg(name));
     }
-    worksheets_.push_back(worksheet);
+    worksheets_.push_back({worksheet});
   }
-  pasted_.assign(names_.size(), false);
   state_ = State::Pasting;
   return SheetResult::Done();
 }
 
 SheetResult ExcelApplication::AssembleWorkbook() {
+  // The library closes the temporary file of a worksheet only when the worksheet holds cells
+  // (its first row is set then), and would keep the others open for the life of the program.
+  for (const Worksheet& worksheet : worksheets_) {
+    lxw_worksheet* const sheet = worksheet.sheet;
+    if (sheet->dim_rowmin != LXW_ROW_MAX || !sheet->optimize_tmpfile) continue;
+    std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = nullptr;
+  }
   const lxw_error error = workbook_close(workbook_);  // frees the workbook, written or not
   workbook_ = nullptr;
   worksheets_.clear();

@@ -62,8 +62,11 @@ class ExcelApplication {
   State state_ = State::NoWorkbook;
   bool displayAlerts_ = true;
   QStringList names_;
-  std::vector<bool> pasted_;
   std::unique_ptr<QTemporaryDir> folder_;
   lxw_workbook* workbook_ = nullptr;
-  std::vector<lxw_worksheet*> worksheets_;
+  struct Worksheet {
+    lxw_worksheet* sheet;
+    bool pasted = false;
+  };
+  std::vector<Worksheet> worksheets_;
 };

@@ -1,6 +1,8 @@
 #include "platform/pastedtext.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -50,8 +52,16 @@ void ForEachPastedValue(QStringView text,
 std::optional<double> PastedNumber(QStringView value) {
   const QStringView number = WithoutBlanks(value);
   if (!IsPlainDecimal(number)) return std::nullopt;
-  bool ok = false;
-  const double result = number.toDouble(&ok);
-  if (!ok || !std::isfinite(result)) return std::nullopt;
+  // A plain decimal is all ASCII; the parser takes no '+'.
+  std::string ascii;
+  ascii.reserve(static_cast<std::size_t>(number.size()));
+  for (const QChar character : number.startsWith(u'+') ? number.sliced(1) : number) {
+    ascii += static_cast<char>(character.unicode());
+  }
+  double result = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+  if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(result)) {
+    return std::nullopt;
+  }
   return result;
 }

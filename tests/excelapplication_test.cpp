@@ -28,6 +28,12 @@ QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+qsizetype OpenFileCount() {
+  return QDir(QStringLiteral("/proc/self/fd"))
+      .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+      .size();
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -64,6 +70,7 @@ class ExcelApplicationTest : public ::testing::Test {
 
 TEST_F(ExcelApplicationTest, SavesTenNamedWorksheetsWithThePastedTables) {
   const QString path = Target(QStringLiteral("import.xls"));
+  const qsizetype openFiles = OpenFileCount();
   {
     ExcelApplication excel;
     PrepareWorkbook(excel);
@@ -79,9 +86,9 @@ TEST_F(ExcelApplicationTest, SavesTenNamedWorksheetsWithThePastedTables) {
     }
     EXPECT_DONE(excel.SaveAs(path));
     excel.Quit();
-    EXPECT_TRUE(Entries(temporaryFolder.path()).isEmpty())
-        << Entries(temporaryFolder.path()).join(' ').toStdString();
+    EXPECT_TRUE(Entries(temporaryFolder.path()).isEmpty());
   }
+  EXPECT_EQ(OpenFileCount(), openFiles);  // also of the worksheet left empty
   EXPECT_EQ(Entries(targetFolder.path()), QStringList{QStringLiteral("import.xls")});
   EXPECT_TRUE(FileBytes(path).startsWith("PK\x03\x04"));  // the zip of an xlsx workbook
 
@@ -128,6 +135,7 @@ TEST_F(ExcelApplicationTest, AnUnwritableFolderFailsTheSaveAndLeavesNothing) {
 }
 
 TEST_F(ExcelApplicationTest, AWorkbookNeverSavedLeavesNothing) {
+  const qsizetype openFiles = OpenFileCount();
   for (const bool quit : {true, false}) {
     SCOPED_TRACE(quit ? "Quit" : "end of the object");
     {
@@ -140,6 +148,7 @@ TEST_F(ExcelApplicationTest, AWorkbookNeverSavedLeavesNothing) {
     }
     EXPECT_TRUE(Entries(temporaryFolder.path()).isEmpty());
     EXPECT_TRUE(Entries(targetFolder.path()).isEmpty());
+    EXPECT_EQ(OpenFileCount(), openFiles);
   }
 }
 

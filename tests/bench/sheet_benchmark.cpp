@@ -3,6 +3,7 @@
 // file writing underneath. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter="Sheet"
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <xlsxwriter.h>
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QtEndian>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -33,7 +35,10 @@ long PeakKilobytes() {
   return -1;
 }
 
+// Gives freed memory back to the system first, so that memory that an earlier benchmark left to
+// the allocator does not hide this one's growth.
 void ResetPeak() {
+  malloc_trim(0);
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
@@ -81,7 +86,12 @@ void BM_SheetBiffWriter(benchmark::State& state) {
   }
   peak.Report(state, rows);
 }
-BENCHMARK(BM_SheetBiffWriter)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetBiffWriter)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same records as plain fwrite calls of hand-packed bytes, one call per record.
 void BM_SheetPlainFwrite(benchmark::State& state) {
@@ -131,7 +141,12 @@ void BM_SheetPlainFwrite(benchmark::State& state) {
   }
   peak.Report(state, rows);
 }
-BENCHMARK(BM_SheetPlainFwrite)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPlainFwrite)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The display texts of the export as the workbook's paste receives them: a running number,
 // formatted values with a leading blank, the out-of-window text, a time stamp.
@@ -172,7 +187,8 @@ BENCHMARK(BM_SheetExcelApplication)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(65535)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same cells straight through libxlsxwriter in constant-memory mode: numbers and texts
 // already told apart.
@@ -212,6 +228,7 @@ BENCHMARK(BM_SheetPlainXlsxwriter)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(65535)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
