@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <optional>
 
 #include "platform/pastedtext.h"
 
@@ -56,10 +57,11 @@ SheetResult CopyTo(const QString& workbookPath, const QString& fileName) {
   constexpr qint64 chunk = 1 << 20;
   while (!workbook.atEnd()) {
     const QByteArray bytes = workbook.read(chunk);
-    if (bytes.isEmpty() || target.write(bytes) != bytes.size()) {
-      target.cancelWriting();
-      break;
+    if (bytes.isEmpty()) {
+      return SheetResult::Failed(
+          QStringLiteral("Cannot read the workbook: %1").arg(workbook.errorString()));
     }
+    if (target.write(bytes) != bytes.size()) break;  // the commit fails with the reason
   }
   if (!target.commit()) {
     return SheetResult::Failed(

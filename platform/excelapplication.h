@@ -15,13 +15,13 @@ struct lxw_worksheet;
 // named after its automation members: WorkbooksAdd, SheetsAdd, the worksheet names, Paste of the
 // clipboard's text on a worksheet, SaveAs, Quit. Each step returns its failure as a value.
 //
-// The worksheets stream to temporary files in a private folder, from the first Paste on, so
-// memory holds one row of a worksheet; the names are fixed from then on, and each worksheet takes
-// one paste. SaveAs assembles the workbook and writes it under the name given, in the xlsx format
-// (a spreadsheet program's default workbook format) whatever the extension, through a temporary
-// file beside it that takes the name at the end: a failed save leaves any earlier file of the
-// name as it was. Quit, or the end of the object, removes every temporary file; a workbook that
-// was never saved leaves nothing behind.
+// The cells stream to temporary files in a private folder from the first Paste on, so that the
+// workbook's memory does not grow with its rows; the names are fixed from then on, and each
+// worksheet takes one paste. SaveAs assembles the workbook and writes it under the name given, in
+// the xlsx format (a spreadsheet program's default workbook format) whatever the extension, through
+// a temporary file beside it that takes the name at the end: a failed save leaves any earlier file
+// of the name as it was. Quit, or the end of the object, removes every temporary file; a workbook
+// that was never saved leaves nothing behind.
 class ExcelApplication {
  public:
   ExcelApplication();
@@ -37,7 +37,7 @@ class ExcelApplication {
 
   // A new workbook holding one worksheet, "Sheet1". One workbook at a time.
   SheetResult WorkbooksAdd();
-  // count more worksheets after the others, named "Sheet" with their position.
+  // count more worksheets after the others, named "Sheet" with their position ("Sheet2" ...).
   SheetResult SheetsAdd(int count);
   // Names worksheet index (1 ... the worksheet count). A name is 1 to 31 characters long, holds
   // none of []:*?/\, neither begins nor ends with an apostrophe, and differs from the other

@@ -8,7 +8,6 @@
 //                                                      receive_run 2900 --rate 960
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <cstdio>
 
@@ -19,22 +18,13 @@
 #include "platform/mscomm.h"
 #include "support/eventwait.h"
 #include "support/meterport.h"
+#include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
 
 namespace {
 
 constexpr double LineRateBytesPerSecond = 960;
-
-// The resident memory of this process in kilobytes.
-long ResidentKilobytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  }
-  return -1;
-}
 
 int StoredFrames(const Tfrmmain& window) {
   int rows = 0;

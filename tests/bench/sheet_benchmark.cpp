@@ -3,7 +3,6 @@
 // file writing underneath. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter="Sheet"
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <xlsxwriter.h>
 
 #include <QClipboard>
@@ -20,37 +19,20 @@
 
 #include "platform/biffwriter.h"
 #include "platform/excelapplication.h"
+#include "support/processmemory.h"
 
 namespace {
 
 constexpr int columns = 30;
 
-// The peak resident memory of this process in kilobytes, and its reset to the current use.
-long PeakKilobytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  }
-  return -1;
-}
-
-// Gives freed memory back to the system first, so that memory that an earlier benchmark left to
-// the allocator does not hide this one's growth.
-void ResetPeak() {
-  malloc_trim(0);
-  QFile clear(QStringLiteral("/proc/self/clear_refs"));
-  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
 // Measures the peak memory above the use at the start of the benchmark.
 struct PeakMemory {
   PeakMemory() {
-    ResetPeak();
-    start = PeakKilobytes();
+    ResetPeakResident();
+    start = PeakResidentKilobytes();
   }
   void Report(benchmark::State& state, int rows) const {
-    state.counters["peak_kB"] = static_cast<double>(PeakKilobytes() - start);
+    state.counters["peak_kB"] = static_cast<double>(PeakResidentKilobytes() - start);
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
   }
