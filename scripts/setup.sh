@@ -10,6 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-gbsn00lp fonts-liberation2
   xvfb imagemagick poppler-utils socat
+  python3-xlrd
 )
 
 missing=()

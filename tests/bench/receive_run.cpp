@@ -8,7 +8,6 @@
 //                                                      receive_run 2900 --rate 960
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <cstdio>
 
@@ -19,9 +18,9 @@
 #include "platform/mscomm.h"
 #include "support/eventwait.h"
 #include "support/meterport.h"
+#include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
-#include "support/processmemory.h"
 
 namespace {
 

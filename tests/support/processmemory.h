@@ -1,24 +1,13 @@
 #pragma once
 
-#include <malloc.h>
+// Memory of this process in kilobytes, read from /proc/self/status; -1 where it cannot be read.
+long ResidentKilobytes();
+long PeakResidentKilobytes();
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
+// Starts the peak again from the present use. Memory freed earlier goes back to the system
+// first, so that what an earlier measurement left to the allocator does not hide later growth.
+void ResetPeakResident();
 
-// The resident memory of this process in kilobytes; -1 when the system does not tell.
-inline long ResidentKilobytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  }
-  return -1;
-}
-
-// The heap memory that the process holds allocated, in kilobytes: unlike the resident memory it
-// falls again when memory is freed.
-inline long HeapKilobytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
-}
+// The heap memory that the process holds allocated: unlike the resident memory it falls again
+// when memory is freed.
+long HeapKilobytes();

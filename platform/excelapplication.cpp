@@ -1,0 +1,235 @@
+#include "platform/excelapplication.h"
+
+#include <xlsxwriter.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+#include <optional>
+
+#include "platform/pastedtext.h"
+
+namespace {
+
+constexpr qsizetype maxNameLength = 31;
+const QString forbiddenNameCharacters = QStringLiteral("[]:*?/\\");
+
+QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+std::optional<QString> NameFault(const QString& name, const QStringList& otherNames) {
+  if (name.isEmpty() || name.size() > maxNameLength) {
+    return QStringLiteral("A worksheet name has 1 to %1 characters: \"%2\"")
+        .arg(maxNameLength)
+        .arg(name);
+  }
+  for (const QChar character : name) {
+    if (forbiddenNameCharacters.contains(character)) {
+      return QStringLiteral("A worksheet name holds none of %1: \"%2\"")
+          .arg(forbiddenNameCharacters, name);
+    }
+  }
+  if (name.startsWith(u'\'') || name.endsWith(u'\'')) {
+    return QStringLiteral("A worksheet name neither begins nor ends with an apostrophe: \"%1\"")
+        .arg(name);
+  }
+  if (otherNames.contains(name, Qt::CaseInsensitive)) {
+    return QStringLiteral("Another worksheet is named \"%1\"").arg(name);
+  }
+  return std::nullopt;
+}
+
+// Copies the assembled workbook to its name through a temporary file beside it.
+SheetResult CopyTo(const QString& workbookPath, const QString& fileName) {
+  QFile workbook(workbookPath);
+  if (!workbook.open(QIODevice::ReadOnly)) {
+    return SheetResult::Failed(
+        QStringLiteral("Cannot read the workbook: %1").arg(workbook.errorString()));
+  }
+  QSaveFile target(fileName);
+  if (!target.open(QIODevice::WriteOnly)) {
+    return SheetResult::Failed(
+        QStringLiteral("Cannot create %1: %2").arg(fileName, target.errorString()));
+  }
+  constexpr qint64 chunk = 1 << 20;
+  while (!workbook.atEnd()) {
+    const QByteArray bytes = workbook.read(chunk);
+    if (bytes.isEmpty()) {
+      return SheetResult::Failed(
+          QStringLiteral("Cannot read the workbook: %1").arg(workbook.errorString()));
+    }
+    if (target.write(bytes) != bytes.size()) break;  // the commit fails with the reason
+  }
+  if (!target.commit()) {
+    return SheetResult::Failed(
+        QStringLiteral("Cannot write %1: %2").arg(fileName, target.errorString()));
+  }
+  return SheetResult::Done();
+}
+
+}  // namespace
+
+ExcelApplication::ExcelApplication() = default;
+
+ExcelApplication::~ExcelApplication() { Quit(); }
+
+SheetResult ExcelApplication::WorkbooksAdd() {
+  if (state_ != State::NoWorkbook) {
+    return SheetResult::Failed(QStringLiteral("A workbook is already open"));
+  }
+  folder_ = std::make_unique<QTemporaryDir>();
+  if (!folder_->isValid()) {
+    const QString reason = folder_->errorString();
+    folder_.reset();
+    return SheetResult::Failed(
+        QStringLiteral("Cannot make a temporary folder in %1: %2").arg(QDir::tempPath(), reason));
+  }
+  names_ = {QStringLiteral("Sheet1")};
+  state_ = State::Naming;
+  return SheetResult::Done();
+}
+
+SheetResult ExcelApplication::SheetsAdd(int count) {
+  if (state_ != State::Naming) {
+    return SheetResult::Failed(
+        QStringLiteral("Worksheets are added to a new workbook before anything is pasted"));
+  }
+  if (count < 1) return SheetResult::Failed(QStringLiteral("Cannot add %1 worksheets").arg(count));
+  for (int added = 0; added < count; ++added) {
+    QString name;
+    for (int number = names_.size() + 1;
+         name.isEmpty() || names_.contains(name, Qt::CaseInsensitive); ++number) {
+      name = QStringLiteral("Sheet%1").arg(number);
+    }
+    names_ << name;
+  }
+  return SheetResult::Done();
+}
+
+SheetResult ExcelApplication::SetWorksheetName(int index, const QString& name) {
+  if (state_ != State::Naming) {
+    return SheetResult::Failed(
+        QStringLiteral("Worksheets are named in a new workbook before anything is pasted"));
+  }
+  if (SheetResult valid = CheckIndex(index); !valid.Ok()) return valid;
+  QStringList otherNames = names_;
+  otherNames.removeAt(index - 1);
+  if (const std::optional<QString> fault = NameFault(name, otherNames)) {
+    return SheetResult::Failed(*fault);
+  }
+  names_[index - 1] = name;
+  return SheetResult::Done();
+}
+
+SheetResult ExcelApplication::Paste(int index) {
+  if (state_ == State::Naming) {
+    if (SheetResult started = StartWorksheets(); !started.Ok()) return started;
+  }
+  if (state_ != State::Pasting) {
+    return SheetResult::Failed(QStringLiteral("No workbook takes pasted text"));
+  }
+  if (SheetResult valid = CheckIndex(index); !valid.Ok()) return valid;
+  Worksheet& worksheet = worksheets_[index - 1];
+  if (worksheet.pasted) {
+    return SheetResult::Failed(
+        QStringLiteral("Worksheet \"%1\" already holds pasted text").arg(names_[index - 1]));
+  }
+  worksheet.pasted = true;
+  lxw_error error = LXW_NO_ERROR;
+  const QString text = QGuiApplication::clipboard()->text();
+  ForEachPastedValue(text, [&](int row, int column, QStringView value) {
+    if (const std::optional<double> number = PastedNumber(value)) {
+      error = worksheet_write_number(worksheet.sheet, row, column, *number, nullptr);
+    } else {
+      error =
+          worksheet_write_string(worksheet.sheet, row, column, value.toUtf8().constData(), nullptr);
+    }
+    return error == LXW_NO_ERROR;
+  });
+  if (error != LXW_NO_ERROR) {
+    return SheetResult::Failed(QStringLiteral("Cannot paste on worksheet \"%1\": %2")
+                                   .arg(names_[index - 1], LibraryError(error)));
+  }
+  return SheetResult::Done();
+}
+
+SheetResult ExcelApplication::SaveAs(const QString& fileName) {
+  if (state_ == State::Naming) {
+    if (SheetResult started = StartWorksheets(); !started.Ok()) return started;
+  }
+  if (state_ == State::Pasting) {
+    if (SheetResult assembled = AssembleWorkbook(); !assembled.Ok()) return assembled;
+  }
+  if (state_ != State::Assembled) return SheetResult::Failed(QStringLiteral("No workbook to save"));
+  if (displayAlerts_ && QFileInfo::exists(fileName)) {
+    return SheetResult::Failed(QStringLiteral("%1 already exists").arg(fileName));
+  }
+  return CopyTo(WorkbookPath(), fileName);
+}
+
+void ExcelApplication::Quit() {
+  // Closing is the library's one way to release the worksheets' temporary files; the workbook it
+  // writes goes with the private folder.
+  if (state_ == State::Pasting) (void)AssembleWorkbook();
+  names_.clear();
+  folder_.reset();
+  state_ = State::NoWorkbook;
+}
+
+QString ExcelApplication::WorkbookPath() const {
+  return folder_->filePath(QStringLiteral("workbook.xlsx"));
+}
+
+SheetResult ExcelApplication::CheckIndex(int index) const {
+  if (index >= 1 && index <= names_.size()) return SheetResult::Done();
+  return SheetResult::Failed(
+      QStringLiteral("There is no worksheet %1 of %2").arg(index).arg(names_.size()));
+}
+
+SheetResult ExcelApplication::StartWorksheets() {
+  const QByteArray workbookPath = QFile::encodeName(WorkbookPath());
+  QByteArray temporaryFolder = QFile::encodeName(folder_->path());
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = temporaryFolder.data();
+  workbook_ = workbook_new_opt(workbookPath.constData(), &options);
+  if (!workbook_) {
+    state_ = State::Broken;
+    return SheetResult::Failed(
+        QStringLiteral("Cannot start a workbook in %1").arg(folder_->path()));
+  }
+  for (const QString& name : names_) {
+    lxw_worksheet* const worksheet = workbook_add_worksheet(workbook_, name.toUtf8().constData());
+    if (!worksheet) {
+      state_ = State::Broken;
+      return SheetResult::Failed(QStringLiteral("Cannot add the worksheet \"%1\"").arg(name));
+    }
+    worksheets_.push_back({worksheet});
+  }
+  state_ = State::Pasting;
+  return SheetResult::Done();
+}
+
+SheetResult ExcelApplication::AssembleWorkbook() {
+  // The library closes the temporary file of a worksheet only when the worksheet holds cells
+  // (its first row is set then), and would keep the others open for the life of the program.
+  for (const Worksheet& worksheet : worksheets_) {
+    lxw_worksheet* const sheet = worksheet.sheet;
+    if (sheet->dim_rowmin != LXW_ROW_MAX || !sheet->optimize_tmpfile) continue;
+    std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = nullptr;
+  }
+  const lxw_error error = workbook_close(workbook_);  // frees the workbook, written or not
+  workbook_ = nullptr;
+  worksheets_.clear();
+  if (error != LXW_NO_ERROR) {
+    state_ = State::Broken;
+    return SheetResult::Failed(
+        QStringLiteral("Cannot assemble the workbook: %1").arg(LibraryError(error)));
+  }
+  state_ = State::Assembled;
+  return SheetResult::Done();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "platform/sheetresult.h"
+
+struct lxw_workbook;
+struct lxw_worksheet;
+
+// Builds one workbook by the steps with which the program drives a spreadsheet application,
+// named after its automation members: WorkbooksAdd, SheetsAdd, the worksheet names, Paste of the
+// clipboard's text on a worksheet, SaveAs, Quit. Each step returns its failure as a value.
+//
+// The cells stream to temporary files in a private folder from the first Paste on, so that the
+// workbook's memory does not grow with its rows; the names are fixed from then on, and each
+// worksheet takes one paste. SaveAs assembles the workbook and writes it under the name given, in
+// the xlsx format (a spreadsheet program's default workbook format) whatever the extension, through
+// a temporary file beside it that takes the name at the end: a failed save leaves any earlier file
+// of the name as it was. Quit, or the end of the object, removes every temporary file; a workbook
+// that was never saved leaves nothing behind.
+class ExcelApplication {
+ public:
+  ExcelApplication();
+  ~ExcelApplication();
+  ExcelApplication(const ExcelApplication&) = delete;
+  ExcelApplication& operator=(const ExcelApplication&) = delete;
+
+  // There is no window to show: the application always works unseen.
+  void SetVisible(bool) {}
+  // With alerts on, saving over an existing file fails, as a declined replace question would;
+  // with alerts off the file is replaced without a question. On at the start.
+  void SetDisplayAlerts(bool displayAlerts) { displayAlerts_ = displayAlerts; }
+
+  // A new workbook holding one worksheet, "Sheet1". One workbook at a time.
+  SheetResult WorkbooksAdd();
+  // count more worksheets after the others, named "Sheet" with their position ("Sheet2" ...).
+  SheetResult SheetsAdd(int count);
+  // Names worksheet index (1 ... the worksheet count). A name is 1 to 31 characters long, holds
+  // none of []:*?/\, neither begins nor ends with an apostrophe, and differs from the other
+  // worksheets' names also when letter case is ignored.
+  SheetResult SetWorksheetName(int index, const QString& name);
+  // Pastes the system clipboard's text on worksheet index from its first cell: a value that reads
+  // as a plain decimal number becomes a number cell, any other value a text cell (see
+  // PastedNumber). An empty clipboard writes nothing.
+  SheetResult Paste(int index);
+  SheetResult SaveAs(const QString& fileName);
+  // Drops the workbook, saved or not, with its temporary files.
+  void Quit();
+
+ private:
+  enum class State { NoWorkbook, Naming, Pasting, Assembled, Broken };
+
+  QString WorkbookPath() const;
+  SheetResult CheckIndex(int index) const;
+  SheetResult StartWorksheets();
+  SheetResult AssembleWorkbook();
+
+  State state_ = State::NoWorkbook;
+  bool displayAlerts_ = true;
+  QStringList names_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  lxw_workbook* workbook_ = nullptr;
+  struct Worksheet {
+    lxw_worksheet* sheet;
+    bool pasted = false;
+  };
+  std::vector<Worksheet> worksheets_;
+};
