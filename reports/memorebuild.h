@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+class TADOQuery;
+class TCustomADODataSet;
+class TProgressBar;
+
+// A store table to rebuild: the kind of stored record (MEMOs' mode, 1 to 5) and the caller's data
+// set on that kind's store table, through which the rows are appended.
+struct MemoRebuildTarget {
+  int kind;
+  TCustomADODataSet& dataSet;
+};
+
+// Empties each target's store table and copies into it, column by column, every MEMOs row of its
+// kind, in the order the source statement returns them: one append and one post per row, the
+// user interface handling its messages once per row, and, when a progress bar is given, the bar
+// stepped once per row over the range 0 .. row count. The statements run on the caller's scratch
+// query. Every target is left open. A database failure raises out of it: the rows and kinds not
+// yet copied are not copied, the rows posted stay.
+void RebuildMemoTables(std::span<const MemoRebuildTarget> targets, TADOQuery& qtemp,
+                       TProgressBar* progressBar = nullptr);
