@@ -50,7 +50,6 @@ void TCustomADODataSet::Open() {
     rows_ = OpenRows();
     LoadKeys();
     BindFields();
-    PrepareRowStatements();
   } catch (...) {
     Discard();
     throw;
@@ -156,32 +155,30 @@ void TCustomADODataSet::BindFields() {
 
 void TCustomADODataSet::IndexFields() {
   fieldsByName_.clear();
+  QHash<QString, TField*> firstByFoldedName;
   for (const std::unique_ptr<TField>& field : fields_) {
-    if (fieldsByName_.contains(field->fieldName_)) continue;
-    const auto first = std::find_if(fields_.begin(), fields_.end(), [&](const auto& other) {
-      return other->fieldName_.compare(field->fieldName_, Qt::CaseInsensitive) == 0;
-    });
-    fieldsByName_.insert(field->fieldName_, first->get());
+    TField*& first = firstByFoldedName[field->fieldName_.toCaseFolded()];
+    if (!first) first = field.get();
+    if (!fieldsByName_.contains(field->fieldName_)) fieldsByName_.insert(field->fieldName_, first);
   }
 }
 
-void TCustomADODataSet::PrepareRowStatements() {
-  const bool copied = rows_.lifetime == RowLifetime::Copied;
+// A statement that reads the rows of a range of rowids, or of windowSize rowids, prepared at its
+// first use.
+PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
+  PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
+  if (query.Prepared()) return query;
   QStringList read{QStringLiteral("rowid")};
-  read << (copied ? QStringList{QStringLiteral("*")} : rows_.selected);
-  windowQuery_ = connection_->PrepareStatement(
-      QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-          .arg(read.join(QStringLiteral(", ")), rows_.table,
-               QStringList(windowSize, QStringLiteral("?")).join(QLatin1Char(','))));
-  rangeQuery_ =
-      connection_->PrepareStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?")
-                                        .arg(read.join(QStringLiteral(", ")), rows_.table));
-  copyQuery_ = PreparedStatement();
-  if (copied && !rows_.appendTable.isEmpty()) {
-    copyQuery_ = connection_->PrepareStatement(
-        QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
-            .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
-  }
+  read << (rows_.lifetime == RowLifetime::Copied ? QStringList{QStringLiteral("*")}
+                                                 : rows_.selected);
+  const QString rowids =
+      range ? QStringLiteral("BETWEEN ? AND ?")
+            : QStringLiteral("IN (%1)").arg(
+                  QStringList(windowSize, QStringLiteral("?")).join(QLatin1Char(',')));
+  query =
+      connection_->PrepareStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
+                                        .arg(read.join(QStringLiteral(", ")), rows_.table, rowids));
+  return query;
 }
 
 // The rows of an opened data set that shows its table as it was are about to be deleted or
@@ -206,7 +203,8 @@ void TCustomADODataSet::TableChanging(const QString& table) {
   rows_.table = QStringLiteral("temp.") + QuoteIdentifier(copy);
   rows_.lifetime = RowLifetime::Copied;
   for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = static_cast<qint64>(i) + 1;
-  PrepareRowStatements();
+  windowQuery_ = PreparedStatement();
+  rangeQuery_ = PreparedStatement();
 }
 
 void TCustomADODataSet::CheckActive() const {
@@ -357,13 +355,19 @@ void TCustomADODataSet::Post() {
   CheckActive();
   if (state_ != dsInsert) return;
   PreparedStatement& insert = InsertStatement();
+  const bool copied = rows_.lifetime == RowLifetime::Copied;
+  if (copied && !copyQuery_.Prepared()) {
+    copyQuery_ = connection_->PrepareStatement(
+        QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
+            .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
+  }
   int parameter = 0;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
     if (assigned_[column]) insert.Bind(parameter++, newValues_[column]);
   }
   insert.Step();
   qint64 key = insert.LastInsertRowid();
-  if (copyQuery_.Prepared()) {
+  if (copied) {
     copyQuery_.Bind(0, key);
     copyQuery_.Step();
     key = copyQuery_.LastInsertRowid();
@@ -415,7 +419,7 @@ void TCustomADODataSet::LoadWindow(int record) {
 // as nulls. Keys close together are read as one range of rowids, scattered keys one by one.
 void TCustomADODataSet::ReadRows() {
   const bool range = windowKeys_.back().first - windowKeys_.front().first < 2 * windowSize;
-  PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
+  PreparedStatement& query = RowQuery(range);
   if (range) {
     query.Bind(0, windowKeys_.front().first);
     query.Bind(1, windowKeys_.back().first);

@@ -132,7 +132,7 @@ class TCustomADODataSet {
   void BindFields();
   void IndexFields();
   void LoadKeys();
-  void PrepareRowStatements();
+  PreparedStatement& RowQuery(bool range);
   void LoadWindow(int record);
   void ReadRows();
   PreparedStatement& InsertStatement();
