@@ -23,9 +23,8 @@ struct TColumn {
 // "Data Source"; the other provider options are accepted and have no effect (the file is always
 // shared, and it has no password). The file must exist: it is never created here. Posts are
 // durable against a crash of the program (write-ahead log, normal synchronisation).
-// Before a statement that deletes or changes rows of a table runs, every data set on the
-// connection that shows that table's rows as they were when it opened first takes a copy of
-// them (see TADOQuery).
+// Preparing a statement that deletes or changes rows of a table first has every data set on the
+// connection that shows that table's rows as they were when it opened copy them (see TADOQuery).
 class TADOConnection {
  public:
   TADOConnection();
@@ -43,8 +42,7 @@ class TADOConnection {
   bool Connected() const { return connected_; }
 
   // Runs one engine statement and returns it positioned before its first row. Every failure
-  // throws DatabaseError with the engine's message. A statement about to delete or change rows
-  // makes the data sets keep theirs at Prepare.
+  // throws DatabaseError with the engine's message.
   QSqlQuery Execute(const EngineStatement& statement);
   QSqlQuery Prepare(const QString& sql);
   static void Run(QSqlQuery& prepared);
@@ -56,6 +54,7 @@ class TADOConnection {
   friend class TCustomADODataSet;
   void Attach(TCustomADODataSet* dataSet);
   void Detach(TCustomADODataSet* dataSet);
+  // A statement for the data sets' own frequent work, on the engine handle.
   PreparedStatement PrepareStatement(const QString& sql);
   static int Authorize(void* connection, int action, const char* first, const char* second,
                        const char* database, const char* trigger);

@@ -158,6 +158,8 @@ class TCustomADODataSet {
   int windowStart_ = -1;
   int windowRecords_ = 0;
   std::vector<QVariant> windowCells_;
+  // The keys of the rows being read into the window, in order, each with its record's place in
+  // the window (-1 once read).
   std::vector<std::pair<qint64, int>> windowKeys_;
 
   std::vector<QVariant> newValues_;

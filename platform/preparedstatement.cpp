@@ -13,8 +13,8 @@ namespace {
 }  // namespace
 
 PreparedStatement::PreparedStatement(sqlite3* handle, const QString& sql) {
-  if (sqlite3_prepare16_v3(handle, sql.utf16(), static_cast<int>(sql.size() * sizeof(char16_t)),
-                           SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare16_v2(handle, sql.utf16(), static_cast<int>(sql.size() * sizeof(char16_t)),
+                           &statement_, nullptr) != SQLITE_OK) {
     ThrowEngineError(handle);
   }
 }

@@ -5,11 +5,13 @@
 // resident memory rose while each side read ("layer_MB", "sqlite_MB"). Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter=Database
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <chrono>
 #include <functional>
@@ -151,6 +153,7 @@ qint64 StatusBytes(const char* key) {
 
 // Runs work and returns how far the peak resident memory rose above the memory before it.
 double PeakGrowthMB(const std::function<void()>& work) {
+  malloc_trim(0);
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
   clear.close();
@@ -164,15 +167,26 @@ double PeakGrowthMB(const std::function<void()>& work) {
 class Comparison {
  public:
   explicit Comparison(benchmark::State& state) : state_(state) {}
-  void Run(const std::function<void()>& layer, const std::function<void()>& plain) {
+  // before runs untimed ahead of each side.
+  void Run(
+      const std::function<void()>& layer, const std::function<void()>& plain,
+      const std::function<void()>& before = [] {}) {
     double layerSeconds = 0.0;
     double plainSeconds = 0.0;
+    const auto runLayer = [&] {
+      before();
+      layerSeconds = Seconds(layer);
+    };
+    const auto runPlain = [&] {
+      before();
+      plainSeconds = Seconds(plain);
+    };
     if (runs_++ % 2 == 0) {
-      layerSeconds = Seconds(layer);
-      plainSeconds = Seconds(plain);
+      runLayer();
+      runPlain();
     } else {
-      plainSeconds = Seconds(plain);
-      layerSeconds = Seconds(layer);
+      runPlain();
+      runLayer();
     }
     state_.SetIterationTime(layerSeconds);
     layerBest_ = std::min(layerBest_, layerSeconds);
@@ -241,6 +255,10 @@ void BM_DatabaseScan(benchmark::State& state) {
   database.Fill(QStringLiteral("power"), static_cast<int>(state.range(1)));
   TADOQuery query(QStringLiteral("ADOQuery1"));
   query.SetConnection(&database.connection);
+  // Memory is measured on a second read, once each connection's page cache has filled.
+  LayerScan(query, statement);
+  query.Close();
+  PlainScan(database, statement);
   state.counters["layer_MB"] = PeakGrowthMB([&] { LayerScan(query, statement); });
   query.Close();
   state.counters["sqlite_MB"] = PeakGrowthMB([&] { PlainScan(database, statement); });
@@ -256,12 +274,14 @@ BENCHMARK(BM_DatabaseScan)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The export's ten checks for rows, each table holding the same number of rows; plain SQLite
-// counts them.
+// The export's ten checks for rows, each table holding the same number of rows. Plain SQLite
+// counts the rows of each table (0) or steps through their keys (1).
 void BM_DatabaseExportPreChecks(benchmark::State& state) {
+  const QString plainSelect = state.range(0) == 0 ? QStringLiteral("SELECT count(*) FROM %1")
+                                                  : QStringLiteral("SELECT rowid FROM %1");
   Database database;
   for (const QString& table : exportTables) {
-    database.Fill(table, static_cast<int>(state.range(0)));
+    database.Fill(table, static_cast<int>(state.range(1)));
   }
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
@@ -276,20 +296,20 @@ void BM_DatabaseExportPreChecks(benchmark::State& state) {
         },
         [&] {
           for (const QString& table : exportTables) {
-            sqlite3_stmt* count =
-                database.Prepare(QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(table));
-            sqlite3_step(count);
-            benchmark::DoNotOptimize(sqlite3_column_int(count, 0) > 0);
-            sqlite3_finalize(count);
+            sqlite3_stmt* select = database.Prepare(plainSelect.arg(QuoteIdentifier(table)));
+            int rows = 0;
+            while (sqlite3_step(select) == SQLITE_ROW) {
+              rows = state.range(0) == 0 ? sqlite3_column_int(select, 0) : rows + 1;
+            }
+            benchmark::DoNotOptimize(rows > 0);
+            sqlite3_finalize(select);
           }
         });
   }
 }
 BENCHMARK(BM_DatabaseExportPreChecks)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Arg(200000)
-    ->ArgName("rows")
+    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgNames({"plain_keys", "rows"})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -326,30 +346,36 @@ void LayerRebuild(TADOQuery& qtemp, TADOQuery& target) {
 
 void PlainRebuild(Database& database) {
   database.Exec(QStringLiteral("DELETE FROM powermemo"));
+  sqlite3_stmt* select = database.Prepare(QStringLiteral("select * from memos where mode=1"));
   QStringList stores;
-  QStringList memos;
+  std::vector<int> sources;
   for (const auto& [store, memo] : powerMemoColumns) {
     stores << QuoteIdentifier(QString::fromLatin1(store));
-    memos << QuoteIdentifier(QString::fromLatin1(memo));
+    for (int column = 0; column < sqlite3_column_count(select); ++column) {
+      if (qstrcmp(sqlite3_column_name(select, column), memo) == 0) sources.push_back(column);
+    }
   }
-  sqlite3_stmt* select =
-      database.Prepare(QStringLiteral("SELECT %1 FROM memos WHERE mode=1").arg(memos.join(',')));
   sqlite3_stmt* insert =
       database.Prepare(QStringLiteral("INSERT INTO powermemo (%1) VALUES (%2)")
                            .arg(stores.join(','), QStringList(stores.size(), "?").join(',')));
   while (sqlite3_step(select) == SQLITE_ROW) {
     QCoreApplication::processEvents();
-    for (int column = 0; column < stores.size(); ++column) {
-      sqlite3_bind_value(insert, column + 1, sqlite3_column_value(select, column));
+    for (std::size_t column = 0; column < sources.size(); ++column) {
+      sqlite3_bind_value(insert, static_cast<int>(column) + 1,
+                         sqlite3_column_value(select, sources[column]));
     }
-    if (sqlite3_step(insert) != SQLITE_DONE)
+    if (sqlite3_step(insert) != SQLITE_DONE) {
       throw std::runtime_error(sqlite3_errmsg(database.plain));
+    }
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);
   sqlite3_finalize(select);
 }
 
+// Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "sqlite_wal_MB"
+// give the size of the log that each side leaves. Plain SQLite keeps its source statement open
+// while it appends, so no checkpoint can finish during its run.
 void BM_DatabaseRebuild(benchmark::State& state) {
   Database database;
   database.Fill(QStringLiteral("MEMOs"), static_cast<int>(state.range(0)));
@@ -358,9 +384,20 @@ void BM_DatabaseRebuild(benchmark::State& state) {
   TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
   ADOQuery1.SetConnection(&database.connection);
   ADOQuery1.SQL().append(QStringLiteral("select * from powermemo"));
+  const QString log = database.file + QStringLiteral("-wal");
+  const auto emptyLog = [&] { database.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); };
   Comparison comparison(state);
   for (auto _ : state) {
-    comparison.Run([&] { LayerRebuild(qtemp, ADOQuery1); }, [&] { PlainRebuild(database); });
+    comparison.Run(
+        [&] {
+          LayerRebuild(qtemp, ADOQuery1);
+          state.counters["layer_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
+        },
+        [&] {
+          PlainRebuild(database);
+          state.counters["sqlite_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
+        },
+        emptyLog);
   }
 }
 BENCHMARK(BM_DatabaseRebuild)
@@ -368,7 +405,7 @@ BENCHMARK(BM_DatabaseRebuild)
     ->Arg(65535)
     ->Arg(200000)
     ->ArgName("rows")
-    ->Iterations(1)
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
