@@ -99,9 +99,9 @@ void TCustomADODataSet::Discard() {
   rangeQuery_ = PreparedStatement();
   copyQuery_ = PreparedStatement();
   insertQueries_.clear();
-  keys_.clear();
+  keys_ = std::vector<qint64>();
   windowStart_ = -1;
-  windowCells_.clear();
+  windowCells_ = std::vector<QVariant>();
   newValues_.clear();
   assigned_.clear();
   if (!persistentFields_) {
