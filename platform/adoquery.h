@@ -11,8 +11,9 @@
 //
 // A select from one table with at most a condition and an ordering by columns reads only the
 // keys of its rows when it opens, and each row from the table when a field is read; should a
-// statement be about to delete or change rows of that table, the query first copies its rows.
-// Any other select copies its rows when it opens.
+// statement on the connection be about to delete or change rows of that table, the query first
+// copies its rows into a temporary table of the connection. (Rows that another connection
+// deletes read empty, as in a table.) Any other select copies its rows when it opens.
 class TADOQuery : public TCustomADODataSet {
  public:
   using TCustomADODataSet::TCustomADODataSet;

@@ -183,6 +183,26 @@ TEST_F(Queries, AQueryCopiesItsRowsOnlyBeforeItsOwnTableLosesRows) {
   EXPECT_EQ(copies(), 0);
 }
 
+// An open query holds no read transaction between its reads, so that the write-ahead log can be
+// emptied into the file whenever another connection asks, however long the query stays open.
+TEST_F(Queries, AnOpenQueryLetsTheLogBeEmptied) {
+  const std::unique_ptr<TADOTable> ADOTable4 = OpenTable(QStringLiteral("dlxb"));
+  for (int row = 0; row < 100; ++row) {
+    ADOTable4->Append();
+    ADOTable4->Post();
+  }
+  TADOQuery& report = Select(QStringLiteral("select * from dlxb order by rq"));
+  report.MoveBy(70);
+  EXPECT_EQ(report.FieldByName(QStringLiteral("max"))->AsInteger(), 71);
+
+  TADOConnection other;
+  other.SetConnectionString(ConnectionStringFor(file));
+  QSqlQuery checkpoint = other.Execute({QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}});
+  ASSERT_TRUE(checkpoint.next());
+  EXPECT_EQ(checkpoint.value(0).toInt(), 0) << "the checkpoint was held back";
+  EXPECT_EQ(checkpoint.value(1).toInt(), 0) << "frames left in the log";
+}
+
 // Rows of equal value keep the table's order, whichever the direction.
 TEST_F(Queries, OrderingTiesKeepTheTablesOrder) {
   const std::unique_ptr<TADOTable> ADOTable3 = OpenTable(QStringLiteral("ThreePowerYs"));

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -385,7 +386,11 @@ void BM_DatabaseRebuild(benchmark::State& state) {
   ADOQuery1.SetConnection(&database.connection);
   ADOQuery1.SQL().append(QStringLiteral("select * from powermemo"));
   const QString log = database.file + QStringLiteral("-wal");
-  const auto emptyLog = [&] { database.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); };
+  // Each side also starts with the other's writes on the disk, so that it waits for none of them.
+  const auto emptyLog = [&] {
+    database.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    sync();
+  };
   Comparison comparison(state);
   for (auto _ : state) {
     comparison.Run(
