@@ -275,38 +275,50 @@ BENCHMARK(BM_DatabaseScan)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The export's ten checks for rows, each table holding the same number of rows. Plain SQLite
-// counts the rows of each table (0) or steps through their keys (1).
-void BM_DatabaseExportPreChecks(benchmark::State& state) {
-  const QString plainSelect = state.range(0) == 0 ? QStringLiteral("SELECT count(*) FROM %1")
-                                                  : QStringLiteral("SELECT rowid FROM %1");
-  Database database;
-  for (const QString& table : exportTables) {
-    database.Fill(table, static_cast<int>(state.range(1)));
-  }
+// The scratch query opening each statement in turn, as the forms do, and reading it with read;
+// beside it plain SQLite running each of plainStatements and reading the first column of every
+// row.
+void CompareOpens(benchmark::State& state, Database& database, const QStringList& statements,
+                  const std::function<void(TADOQuery&)>& read, const QStringList& plainStatements) {
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
   Comparison comparison(state);
   for (auto _ : state) {
     comparison.Run(
         [&] {
-          for (const QString& statement : exportPreChecks) {
+          for (const QString& statement : statements) {
             OpenStatement(qtemp, statement);
-            benchmark::DoNotOptimize(qtemp.RecordCount() > 0);
+            read(qtemp);
           }
         },
         [&] {
-          for (const QString& table : exportTables) {
-            sqlite3_stmt* select = database.Prepare(plainSelect.arg(QuoteIdentifier(table)));
-            int rows = 0;
+          for (const QString& statement : plainStatements) {
+            sqlite3_stmt* select = database.Prepare(statement);
             while (sqlite3_step(select) == SQLITE_ROW) {
-              rows = state.range(0) == 0 ? sqlite3_column_int(select, 0) : rows + 1;
+              benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
             }
-            benchmark::DoNotOptimize(rows > 0);
             sqlite3_finalize(select);
           }
         });
   }
+}
+
+// The export's ten checks for rows, each table holding the same number of rows. Plain SQLite
+// counts the rows of each table (0) or steps through their keys (1).
+void BM_DatabaseExportPreChecks(benchmark::State& state) {
+  QStringList plainSelects;
+  for (const QString& table : exportTables) {
+    plainSelects << (state.range(0) == 0 ? QStringLiteral("SELECT count(*) FROM %1")
+                                         : QStringLiteral("SELECT rowid FROM %1"))
+                        .arg(QuoteIdentifier(table));
+  }
+  Database database;
+  for (const QString& table : exportTables) {
+    database.Fill(table, static_cast<int>(state.range(1)));
+  }
+  CompareOpens(
+      state, database, exportPreChecks,
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); }, plainSelects);
 }
 BENCHMARK(BM_DatabaseExportPreChecks)
     ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
@@ -426,26 +438,9 @@ void BM_DatabaseTimeStampLookup(benchmark::State& state) {
     statements << QStringLiteral("select max from power where rq=") +
                       QString::number(TimeStampOf(lookup * (rows / lookups)), 'g', 15);
   }
-  TADOQuery qtemp(QStringLiteral("qtemp"));
-  qtemp.SetConnection(&database.connection);
-  Comparison comparison(state);
-  for (auto _ : state) {
-    comparison.Run(
-        [&] {
-          for (const QString& statement : statements) {
-            OpenStatement(qtemp, statement);
-            benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger());
-          }
-        },
-        [&] {
-          for (const QString& statement : statements) {
-            sqlite3_stmt* select = database.Prepare(statement);
-            benchmark::DoNotOptimize(
-                sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : 0);
-            sqlite3_finalize(select);
-          }
-        });
-  }
+  CompareOpens(
+      state, database, statements,
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger()); }, statements);
 }
 BENCHMARK(BM_DatabaseTimeStampLookup)
     ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
