@@ -52,9 +52,9 @@ TCustomADODataSet::RowSource TADOQuery::OpenRows() {
     rows.appendTable = QuoteIdentifier(source->table);
     for (const TColumn& column : tableColumns) rows.selected << QuoteIdentifier(column.name);
     if (source->plain) {
-      // Ties of the ordering keep the table's order.
       rows.table = rows.appendTable;
       rows.columns = tableColumns;
+      // Ties of the ordering keep the table's order.
       rows.keys = TranslateStatement(
           QStringLiteral("select rowid from %1%2 order by %3rowid")
               .arg(rows.table,
