@@ -388,10 +388,16 @@ void PlainRebuild(Database& database) {
 
 // Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "sqlite_wal_MB"
 // give the size of the log that each side leaves. Plain SQLite keeps its source statement open
-// while it appends, so no checkpoint can finish during its run.
+// while it appends, so no checkpoint can finish during its run and nothing of its log reaches
+// the disk before it ends, while the layer's checkpoints write the log to the disk as it goes.
+// With synced 0 both sides run without synchronisation, so that the layer's own work shows.
 void BM_DatabaseRebuild(benchmark::State& state) {
   Database database;
-  database.Fill(QStringLiteral("MEMOs"), static_cast<int>(state.range(0)));
+  if (state.range(0) == 0) {
+    database.connection.Execute({QStringLiteral("PRAGMA synchronous = OFF"), {}});
+    database.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  }
+  database.Fill(QStringLiteral("MEMOs"), static_cast<int>(state.range(1)));
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
   TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
@@ -418,10 +424,8 @@ void BM_DatabaseRebuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DatabaseRebuild)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Arg(200000)
-    ->ArgName("rows")
+    ->ArgsProduct({{1, 0}, {10000, 65535, 200000}})
+    ->ArgNames({"synced", "rows"})
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
