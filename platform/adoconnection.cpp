@@ -1,11 +1,15 @@
 #include "platform/adoconnection.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "platform/adodataset.h"
 #include "platform/connectionstring.h"
@@ -72,8 +76,17 @@ void TADOConnection::Open() {
       QSqlDatabase::removeDatabase(connectionName_);
       ThrowEngineError(error);
     }
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+      handle_ = *static_cast<sqlite3* const*>(handle.constData());
+    }
   }
   connected_ = true;
+  if (!handle_) {
+    Close();
+    throw DatabaseError("The database driver gives no engine handle.");
+  }
+  sqlite3_set_authorizer(handle_, &TADOConnection::Authorize, this);
   try {
     Execute({QStringLiteral("PRAGMA journal_mode = WAL"), {}});
     Execute({QStringLiteral("PRAGMA synchronous = NORMAL"), {}});
@@ -92,6 +105,10 @@ void TADOConnection::Close() {
       // The connection goes away whatever a data set reports on its way out.
     }
   }
+  schemaVersion_ = PreparedStatement();
+  keptColumns_.clear();
+  keptColumnsVersion_ = -1;
+  handle_ = nullptr;
   QSqlDatabase::database(connectionName_, false).close();
   QSqlDatabase::removeDatabase(connectionName_);
   connected_ = false;
@@ -108,8 +125,38 @@ QSqlQuery TADOConnection::Prepare(const QString& sql) {
   Open();
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
+  changingTables_.clear();
   if (!query.prepare(sql)) ThrowEngineError(query.lastError());
+  BeforeRowsChange();
   return query;
+}
+
+PreparedStatement TADOConnection::PrepareStatement(const QString& sql) {
+  Open();
+  changingTables_.clear();
+  PreparedStatement statement(handle_, sql);
+  BeforeRowsChange();
+  return statement;
+}
+
+// Called by the engine while it prepares a statement, for every action of the statement. No
+// statement may run here, so the tables are only noted.
+int TADOConnection::Authorize(void* connection, int action, const char* first, const char*,
+                              const char* database, const char*) {
+  if ((action == SQLITE_DELETE || action == SQLITE_UPDATE || action == SQLITE_DROP_TABLE) &&
+      first && database && qstrcmp(database, "main") == 0) {
+    QStringList& tables = static_cast<TADOConnection*>(connection)->changingTables_;
+    const QString table = QString::fromUtf8(first);
+    if (!tables.contains(table, Qt::CaseInsensitive)) tables.append(table);
+  }
+  return SQLITE_OK;
+}
+
+void TADOConnection::BeforeRowsChange() {
+  const QStringList tables = std::exchange(changingTables_, QStringList());
+  for (const QString& table : tables) {
+    for (TCustomADODataSet* dataSet : std::vector(dataSets_)) dataSet->TableChanging(table);
+  }
 }
 
 void TADOConnection::Run(QSqlQuery& prepared) {
@@ -117,6 +164,23 @@ void TADOConnection::Run(QSqlQuery& prepared) {
 }
 
 std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const QString& table) {
+  // The columns of the file's tables are kept until its schema changes.
+  const bool kept = schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0;
+  if (kept) {
+    if (!schemaVersion_.Prepared()) {
+      schemaVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.schema_version"));
+    }
+    schemaVersion_.Step();
+    const qint64 version = schemaVersion_.Integer(0);
+    schemaVersion_.Reset();
+    if (version != keptColumnsVersion_) {
+      keptColumns_.clear();
+      keptColumnsVersion_ = version;
+    }
+    const auto found = keptColumns_.constFind(table.toCaseFolded());
+    if (found != keptColumns_.constEnd()) return *found;
+  }
+
   // The counter is the INTEGER PRIMARY KEY of a table declared with AUTOINCREMENT.
   QSqlQuery definition =
       Execute({QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
@@ -137,6 +201,7 @@ std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const Q
     columns.push_back(
         {info.value(0).toString(), counter ? ftAutoInc : FieldTypeOf(info.value(1).toString())});
   }
+  if (kept) keptColumns_.insert(table.toCaseFolded(), columns);
   return columns;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/field.h"
+#include "platform/preparedstatement.h"
 #include "platform/sqldialect.h"
 
 class TCustomADODataSet;
+struct sqlite3;
 
 // A column of a table: its name and the type of field that reads it.
 struct TColumn {
@@ -19,6 +23,8 @@ struct TColumn {
 // "Data Source"; the other provider options are accepted and have no effect (the file is always
 // shared, and it has no password). The file must exist: it is never created here. Posts are
 // durable against a crash of the program (write-ahead log, normal synchronisation).
+// Preparing a statement that deletes or changes rows of a table first has every data set on the
+// connection that shows that table's rows as they were when it opened copy them (see TADOQuery).
 class TADOConnection {
  public:
   TADOConnection();
@@ -48,9 +54,20 @@ class TADOConnection {
   friend class TCustomADODataSet;
   void Attach(TCustomADODataSet* dataSet);
   void Detach(TCustomADODataSet* dataSet);
+  // A statement for the data sets' own frequent work, on the engine handle.
+  PreparedStatement PrepareStatement(const QString& sql);
+  static int Authorize(void* connection, int action, const char* first, const char* second,
+                       const char* database, const char* trigger);
+  void BeforeRowsChange();
 
   QString connectionString_;
   const QString connectionName_;
   bool connected_ = false;
+  sqlite3* handle_ = nullptr;
   std::vector<TCustomADODataSet*> dataSets_;
+  // Tables of schema "main" whose rows the statement being prepared deletes or changes.
+  QStringList changingTables_;
+  PreparedStatement schemaVersion_;
+  qint64 keptColumnsVersion_ = -1;
+  QHash<QString, std::vector<TColumn>> keptColumns_;
 };

@@ -1,6 +1,6 @@
 #include "platform/adodataset.h"
 
-#include <QStringList>
+#include <QSqlQuery>
 #include <algorithm>
 
 #include "platform/errors.h"
@@ -10,6 +10,8 @@ namespace {
 
 // Rows read at a time: more than a grid shows on one page.
 constexpr int windowSize = 64;
+
+int copiesMade = 0;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ TField* TCustomADODataSet::AddField(const QString& fieldName, TFieldKind fieldKi
   CheckInactive();
   persistentFields_ = true;
   fields_.push_back(std::make_unique<TField>(this, fieldName, fieldKind));
+  IndexFields();
   return fields_.back().get();
 }
 
@@ -47,10 +50,6 @@ void TCustomADODataSet::Open() {
     rows_ = OpenRows();
     LoadKeys();
     BindFields();
-    if (!rows_.copyStatement.isEmpty()) copyQuery_ = connection_->Prepare(rows_.copyStatement);
-    windowQuery_ = connection_->Prepare(
-        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)")
-            .arg(rows_.table, QStringList(windowSize, QStringLiteral("?")).join(',')));
   } catch (...) {
     Discard();
     throw;
@@ -92,26 +91,42 @@ void TCustomADODataSet::NotifyIfMoved(int previous) {
   if (current_ != previous) Notify(deDataSetScroll);
 }
 
+// Closes whatever the opening had reached; a table of the data set's own goes last, so that the
+// data set is closed even when dropping it fails.
 void TCustomADODataSet::Discard() {
   state_ = dsInactive;
-  windowQuery_ = QSqlQuery();
-  copyQuery_ = QSqlQuery();
+  windowQuery_ = PreparedStatement();
+  rangeQuery_ = PreparedStatement();
+  copyQuery_ = PreparedStatement();
   insertQueries_.clear();
-  keys_.clear();
+  keys_ = std::vector<qint64>();
   windowStart_ = -1;
-  windowCells_.clear();
+  windowCells_ = std::vector<QVariant>();
   newValues_.clear();
   assigned_.clear();
-  if (!persistentFields_) fields_.clear();
-  rows_ = RowSource();
-  CloseRows();
+  if (!persistentFields_) {
+    fields_.clear();
+    IndexFields();
+  }
+  const RowSource rows = std::exchange(rows_, RowSource());
+  if (rows.lifetime == RowLifetime::Copied && connection_ && connection_->Connected()) {
+    connection_->Execute({QStringLiteral("DROP TABLE ") + rows.table, {}});
+  }
+}
+
+QString TCustomADODataSet::CreateCopy(const EngineStatement& select) {
+  const QString table = QStringLiteral("k4410_rows_%1").arg(++copiesMade);
+  connection_->Execute(
+      {QStringLiteral("CREATE TEMP TABLE %1 AS ").arg(QuoteIdentifier(table)) + select.sql,
+       select.bindings});
+  return table;
 }
 
 void TCustomADODataSet::LoadKeys() {
   keys_.clear();
-  QSqlQuery query = connection_->Execute(
-      {QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(rows_.table), {}});
-  while (query.next()) keys_.push_back(query.value(0).toLongLong());
+  PreparedStatement query = connection_->PrepareStatement(rows_.keys.sql);
+  for (int i = 0; i < rows_.keys.bindings.size(); ++i) query.Bind(i, rows_.keys.bindings[i]);
+  while (query.Step()) keys_.push_back(query.Integer(0));
 }
 
 void TCustomADODataSet::BindFields() {
@@ -119,6 +134,7 @@ void TCustomADODataSet::BindFields() {
     for (const TColumn& column : rows_.columns) {
       fields_.push_back(std::make_unique<TField>(this, column.name, fkData));
     }
+    IndexFields();
   }
   for (const std::unique_ptr<TField>& field : fields_) {
     field->column_ = -1;
@@ -135,6 +151,60 @@ void TCustomADODataSet::BindFields() {
     field->column_ = static_cast<int>(column - rows_.columns.begin());
     field->dataType_ = column->type;
   }
+}
+
+void TCustomADODataSet::IndexFields() {
+  fieldsByName_.clear();
+  QHash<QString, TField*> firstByFoldedName;
+  for (const std::unique_ptr<TField>& field : fields_) {
+    TField*& first = firstByFoldedName[field->fieldName_.toCaseFolded()];
+    if (!first) first = field.get();
+    if (!fieldsByName_.contains(field->fieldName_)) fieldsByName_.insert(field->fieldName_, first);
+  }
+}
+
+// A statement that reads the rows of a range of rowids, or of windowSize rowids, prepared at its
+// first use.
+PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
+  PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
+  if (query.Prepared()) return query;
+  QStringList read{QStringLiteral("rowid")};
+  read << (rows_.lifetime == RowLifetime::Copied ? QStringList{QStringLiteral("*")}
+                                                 : rows_.selected);
+  const QString rowids =
+      range ? QStringLiteral("BETWEEN ? AND ?")
+            : QStringLiteral("IN (%1)").arg(
+                  QStringList(windowSize, QStringLiteral("?")).join(QLatin1Char(',')));
+  query =
+      connection_->PrepareStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
+                                        .arg(read.join(QStringLiteral(", ")), rows_.table, rowids));
+  return query;
+}
+
+// The rows of an opened data set that shows its table as it was are about to be deleted or
+// changed: it copies them, those appended through it included, in their order, and reads them
+// from the copy from now on.
+void TCustomADODataSet::TableChanging(const QString& table) {
+  if (!Active() || rows_.lifetime != RowLifetime::AsOpened ||
+      rows_.table.compare(QuoteIdentifier(table), Qt::CaseInsensitive) != 0) {
+    return;
+  }
+  QByteArray keys = "[";
+  for (const qint64 key : keys_) keys += QByteArray::number(key) + ',';
+  if (keys.size() > 1) keys.chop(1);
+  keys += ']';
+  QStringList columns;
+  for (const QString& column : rows_.selected) columns << QStringLiteral("r.") + column;
+  const QString copy = CreateCopy(
+      {QStringLiteral("SELECT %1 FROM json_each(?) AS k LEFT JOIN %2 AS r ON r.rowid = k.value "
+                      "ORDER BY k.key")
+           .arg(columns.join(QStringLiteral(", ")), rows_.table),
+       {QString::fromLatin1(keys)}});
+  rows_.table = QStringLiteral("temp.") + QuoteIdentifier(copy);
+  rows_.lifetime = RowLifetime::Copied;
+  for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = static_cast<qint64>(i) + 1;
+  windowQuery_ = PreparedStatement();
+  rangeQuery_ = PreparedStatement();
 }
 
 void TCustomADODataSet::CheckActive() const {
@@ -164,6 +234,7 @@ TField* TCustomADODataSet::Fields(int index) const {
 }
 
 TField* TCustomADODataSet::FindField(const QString& fieldName) const {
+  if (TField* field = fieldsByName_.value(fieldName)) return field;
   for (const std::unique_ptr<TField>& field : fields_) {
     if (field->fieldName_.compare(fieldName, Qt::CaseInsensitive) == 0) return field.get();
   }
@@ -262,15 +333,14 @@ void TCustomADODataSet::Append() {
   state_ = dsInsert;
 }
 
-void TCustomADODataSet::Post() {
-  CheckActive();
-  if (state_ != dsInsert) return;
+// One statement per set of assigned columns, prepared at its first use: a column left alone
+// takes what the table gives a new row.
+PreparedStatement& TCustomADODataSet::InsertStatement() {
+  auto insert = insertQueries_.find(assigned_);
+  if (insert != insertQueries_.end()) return insert->second;
   QStringList names;
-  QVariantList values;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
-    if (!assigned_[column]) continue;
-    names << QuoteIdentifier(rows_.columns[column].name);
-    values << newValues_[column];
+    if (assigned_[column]) names << QuoteIdentifier(rows_.columns[column].name);
   }
   const QString sql =
       names.isEmpty()
@@ -278,25 +348,33 @@ void TCustomADODataSet::Post() {
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(rows_.appendTable, names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-  auto insert = insertQueries_.find(sql);
-  if (insert == insertQueries_.end()) {
-    insert = insertQueries_.insert(sql, connection_->Prepare(sql));
-  }
-  for (int i = 0; i < values.size(); ++i) insert->bindValue(i, values[i]);
-  TADOConnection::Run(*insert);
-  qint64 key = insert->lastInsertId().toLongLong();
-  insert->finish();
+  return insertQueries_.emplace(assigned_, connection_->PrepareStatement(sql)).first->second;
+}
 
-  if (!rows_.copyStatement.isEmpty()) {
-    copyQuery_.bindValue(0, key);
-    TADOConnection::Run(copyQuery_);
-    key = copyQuery_.lastInsertId().toLongLong();
-    copyQuery_.finish();
+void TCustomADODataSet::Post() {
+  CheckActive();
+  if (state_ != dsInsert) return;
+  PreparedStatement& insert = InsertStatement();
+  const bool copied = rows_.lifetime == RowLifetime::Copied;
+  if (copied && !copyQuery_.Prepared()) {
+    copyQuery_ = connection_->PrepareStatement(
+        QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
+            .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
+  }
+  int parameter = 0;
+  for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
+    if (assigned_[column]) insert.Bind(parameter++, newValues_[column]);
+  }
+  insert.Step();
+  qint64 key = insert.LastInsertRowid();
+  if (copied) {
+    copyQuery_.Bind(0, key);
+    copyQuery_.Step();
+    key = copyQuery_.LastInsertRowid();
   }
 
   keys_.push_back(key);
   current_ = RecordCount() - 1;
-  if (windowStart_ >= 0 && current_ < windowStart_ + windowSize) windowStart_ = -1;
   state_ = dsBrowse;
   bof_ = eof_ = false;
   newValues_.clear();
@@ -305,11 +383,12 @@ void TCustomADODataSet::Post() {
   Notify(deDataSetScroll);
 }
 
-QVariant TCustomADODataSet::CurrentValue(int column) {
+const QVariant& TCustomADODataSet::CurrentValue(int column) {
+  static const QVariant none;
   CheckActive();
-  if (column < 0) return QVariant();
+  if (column < 0) return none;
   if (state_ == dsInsert) return newValues_[static_cast<std::size_t>(column)];
-  if (keys_.empty()) return QVariant();
+  if (keys_.empty()) return none;
   if (windowStart_ < 0 || current_ < windowStart_ || current_ >= windowStart_ + windowRecords_) {
     LoadWindow(current_);
   }
@@ -317,32 +396,60 @@ QVariant TCustomADODataSet::CurrentValue(int column) {
                       static_cast<std::size_t>(column)];
 }
 
+// Reads the window of records that holds record. A window already read keeps its rows and reads
+// only those appended to it since.
 void TCustomADODataSet::LoadWindow(int record) {
   const int start = record - record % windowSize;
   const int count = std::min(windowSize, RecordCount() - start);
-  QHash<qint64, int> positions;
-  for (int i = 0; i < windowSize; ++i) {
-    const qint64 key = keys_[static_cast<std::size_t>(start + std::min(i, count - 1))];
-    windowQuery_.bindValue(i, key);
-    if (i < count) positions.insert(key, i);
-  }
-  windowStart_ = -1;
-  TADOConnection::Run(windowQuery_);
-
-  // A row deleted since the opening reads as nulls.
+  const int kept = windowStart_ == start ? std::min(windowRecords_, count) : 0;
   const std::size_t width = rows_.columns.size();
-  windowCells_.assign(static_cast<std::size_t>(count) * width, QVariant());
-  while (windowQuery_.next()) {
-    const auto position = positions.constFind(windowQuery_.value(0).toLongLong());
-    if (position == positions.constEnd()) continue;
-    for (std::size_t column = 0; column < width; ++column) {
-      windowCells_[static_cast<std::size_t>(*position) * width + column] =
-          windowQuery_.value(static_cast<int>(column) + 1);
-    }
+  windowStart_ = -1;
+  windowCells_.resize(static_cast<std::size_t>(count) * width);
+  windowKeys_.clear();
+  for (int i = kept; i < count; ++i) {
+    windowKeys_.emplace_back(keys_[static_cast<std::size_t>(start + i)], i);
   }
-  windowQuery_.finish();
+  std::sort(windowKeys_.begin(), windowKeys_.end());
+  if (!windowKeys_.empty()) ReadRows();
   windowStart_ = start;
   windowRecords_ = count;
+}
+
+// Reads the rows of windowKeys_ into their records' cells; a row deleted since the opening reads
+// as nulls. Keys close together are read as one range of rowids, scattered keys one by one.
+void TCustomADODataSet::ReadRows() {
+  const bool range = windowKeys_.back().first - windowKeys_.front().first < 2 * windowSize;
+  PreparedStatement& query = RowQuery(range);
+  if (range) {
+    query.Bind(0, windowKeys_.front().first);
+    query.Bind(1, windowKeys_.back().first);
+  } else {
+    for (int i = 0; i < windowSize; ++i) {
+      query.Bind(i, windowKeys_[std::min<std::size_t>(i, windowKeys_.size() - 1)].first);
+    }
+  }
+  const std::size_t width = rows_.columns.size();
+  const auto byKey = [](const std::pair<qint64, int>& entry, qint64 key) {
+    return entry.first < key;
+  };
+  std::size_t found = 0;
+  while (query.Step()) {
+    const qint64 key = query.Integer(0);
+    const auto entry = std::lower_bound(windowKeys_.begin(), windowKeys_.end(), key, byKey);
+    if (entry == windowKeys_.end() || entry->first != key || entry->second < 0) continue;
+    QVariant* cells = windowCells_.data() + static_cast<std::size_t>(entry->second) * width;
+    for (std::size_t column = 0; column < width; ++column) {
+      query.ReadValue(static_cast<int>(column) + 1, cells[column]);
+    }
+    entry->second = -1;
+    ++found;
+  }
+  if (found == windowKeys_.size()) return;
+  for (const auto& [key, record] : windowKeys_) {
+    if (record < 0) continue;
+    const auto cells = windowCells_.begin() + static_cast<std::ptrdiff_t>(record * width);
+    std::fill(cells, cells + static_cast<std::ptrdiff_t>(width), QVariant());
+  }
 }
 
 void TCustomADODataSet::SetNewValue(const TField& field, const QVariant& value) {

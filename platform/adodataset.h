@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/adoconnection.h"
 #include "platform/field.h"
+#include "platform/preparedstatement.h"
+#include "platform/sqldialect.h"
 
 enum TDataSetState { dsInactive, dsBrowse, dsInsert };
 
@@ -67,6 +71,7 @@ class TCustomADODataSet {
 
   // Navigation, which first posts a row being appended. Eof turns true when Next or MoveBy
   // cannot go as far as asked, Bof when MoveBy cannot go back as far; both are true on no rows.
+  // The record count is known from the opening on, without reading any row.
   int RecordCount() const;
   // The current record's position counted from 1; 0 when there is none.
   int RecNo() const;
@@ -91,34 +96,54 @@ class TCustomADODataSet {
   void RemoveListener(TDataSetListener* listener);
 
  protected:
+  // How the rows of an opened data set follow changes that others make to their table.
+  enum class RowLifetime {
+    Shared,    // the table's rows as they are: a row deleted since the opening reads empty
+    AsOpened,  // the table's rows as they were at the opening: copied before any is deleted or
+               // changed, into a table of the data set's own
+    Copied,    // in a temporary table of the data set's own, dropped when it closes
+  };
   // Where an opened data set reads its rows, and where appended rows go.
   struct RowSource {
-    QString table;                 // quoted table to read, rows in the order of its rowid
-    std::vector<TColumn> columns;  // the columns of "select *" on it
+    QString table;                 // quoted table that holds the rows, each read by its rowid
+    QStringList selected;          // the quoted columns of the rows in table, or in appendTable
+                                   // when the rows are copied
+    std::vector<TColumn> columns;  // the columns of the rows, as the fields see them
+    EngineStatement keys;          // selects the rowids of the rows in table, in order
     QString appendTable;           // quoted table that takes appended rows; empty: read-only
-    QString copyStatement;         // copies an appended row (its rowid bound) into table
+    RowLifetime lifetime = RowLifetime::Shared;
   };
   virtual RowSource OpenRows() = 0;
-  virtual void CloseRows() {}
   void CheckInactive() const;
+  // Runs "CREATE TEMP TABLE <a new name> AS " + select and returns the new table's name.
+  QString CreateCopy(const EngineStatement& select);
 
  private:
   friend class TField;
   friend class TDrawnRecord;
+  friend class TADOConnection;
   void Notify(TDataEvent event);
   void NotifyIfMoved(int previous);
-  QVariant CurrentValue(int column);
+  // The value stays valid until the data set reads or appends another row.
+  const QVariant& CurrentValue(int column);
   void SetNewValue(const TField& field, const QVariant& value);
   void CheckActive() const;
   void CheckBrowseMode();
   void BindFields();
+  void IndexFields();
   void LoadKeys();
+  PreparedStatement& RowQuery(bool range);
   void LoadWindow(int record);
+  void ReadRows();
+  PreparedStatement& InsertStatement();
+  void TableChanging(const QString& table);
   void Discard();
 
   const QString name_;
   TADOConnection* connection_ = nullptr;
   std::vector<std::unique_ptr<TField>> fields_;
+  // Each field name as spelled by a field, and the first field of that name without regard to case.
+  QHash<QString, TField*> fieldsByName_;
   bool persistentFields_ = false;
 
   TDataSetState state_ = dsInactive;
@@ -128,15 +153,19 @@ class TCustomADODataSet {
   bool bof_ = true;
   bool eof_ = true;
 
-  QSqlQuery windowQuery_;
+  PreparedStatement windowQuery_;
+  PreparedStatement rangeQuery_;
   int windowStart_ = -1;
   int windowRecords_ = 0;
   std::vector<QVariant> windowCells_;
+  // The keys of the rows being read into the window, in order, each with its record's place in
+  // the window (-1 once read).
+  std::vector<std::pair<qint64, int>> windowKeys_;
 
   std::vector<QVariant> newValues_;
   std::vector<bool> assigned_;
-  QHash<QString, QSqlQuery> insertQueries_;
-  QSqlQuery copyQuery_;
+  std::map<std::vector<bool>, PreparedStatement> insertQueries_;
+  PreparedStatement copyQuery_;
 
   std::vector<TDataSetListener*> listeners_;
 };

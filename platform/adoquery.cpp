@@ -1,14 +1,11 @@
 #include "platform/adoquery.h"
 
 #include <QRegularExpression>
-#include <utility>
 
 #include "platform/errors.h"
 #include "platform/sqldialect.h"
 
 namespace {
-
-int snapshotsMade = 0;
 
 bool SelectsRows(const QString& statement) {
   static const QRegularExpression select(QStringLiteral(R"(^\s*select\b)"),
@@ -16,15 +13,23 @@ bool SelectsRows(const QString& statement) {
   return select.match(statement).hasMatch();
 }
 
-}  // namespace
-
-TADOQuery::~TADOQuery() {
-  try {
-    Close();
-  } catch (const DatabaseError&) {
-    // Nothing is left to report to.
+// The columns that names pick from a table's columns, in the order of the names (all of them
+// for no names); none when a name is not a column of the table.
+std::vector<TColumn> PickColumns(const std::vector<TColumn>& tableColumns,
+                                 const QStringList& names) {
+  if (names.isEmpty()) return tableColumns;
+  std::vector<TColumn> picked;
+  for (const QString& name : names) {
+    const auto column = std::find_if(
+        tableColumns.begin(), tableColumns.end(),
+        [&](const TColumn& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (column == tableColumns.end()) return {};
+    picked.push_back(*column);
   }
+  return picked;
 }
+
+}  // namespace
 
 int TADOQuery::ExecSQL() {
   if (!Connection()) throw DatabaseError(Name().toStdString() + ": Missing Connection");
@@ -36,37 +41,43 @@ TCustomADODataSet::RowSource TADOQuery::OpenRows() {
   if (!SelectsRows(statement)) {
     throw DatabaseError(Name().toStdString() + ": CommandText does not return a result set");
   }
-  // The rows are kept in a temporary table of the connection, outside the database file, and
-  // read from there in windows like a table's.
-  const EngineStatement select = TranslateStatement(statement);
-  const QString snapshot = QStringLiteral("k4410_query_rows_%1").arg(++snapshotsMade);
-  Connection()->Execute(
-      {QStringLiteral("CREATE TEMP TABLE %1 AS ").arg(QuoteIdentifier(snapshot)) + select.sql,
-       select.bindings});
-  snapshot_ = snapshot;
-
   RowSource rows;
-  rows.table = QStringLiteral("temp.") + QuoteIdentifier(snapshot_);
-  rows.columns = Connection()->TableColumns(QStringLiteral("temp"), snapshot_);
-  if (const std::optional<SingleTableSelect> source = ParseSingleTableSelect(statement)) {
-    const std::vector<TColumn> tableColumns =
-        Connection()->TableColumns(QStringLiteral("main"), source->table);
-    for (TColumn& column : rows.columns) {
-      for (const TColumn& tableColumn : tableColumns) {
-        if (tableColumn.name.compare(column.name, Qt::CaseInsensitive) == 0) {
-          column.type = tableColumn.type;
-        }
+  const std::optional<SingleTableSelect> source = ParseSingleTableSelect(statement);
+  std::vector<TColumn> tableColumns;
+  if (source) {
+    tableColumns = PickColumns(Connection()->TableColumns(QStringLiteral("main"), source->table),
+                               source->columnNames);
+  }
+  if (!tableColumns.empty()) {
+    rows.appendTable = QuoteIdentifier(source->table);
+    for (const TColumn& column : tableColumns) rows.selected << QuoteIdentifier(column.name);
+    if (source->plain) {
+      rows.table = rows.appendTable;
+      rows.columns = tableColumns;
+      // Ties of the ordering keep the table's order.
+      rows.keys = TranslateStatement(
+          QStringLiteral("select rowid from %1%2 order by %3rowid")
+              .arg(rows.table,
+                   source->condition.isEmpty() ? QString()
+                                               : QStringLiteral(" where ") + source->condition,
+                   source->order.isEmpty() ? QString() : source->order + QStringLiteral(", ")));
+      rows.lifetime = RowLifetime::AsOpened;
+      return rows;
+    }
+  }
+
+  // The rows are kept in a temporary table of the connection, outside the database file.
+  const QString copy = CreateCopy(TranslateStatement(statement));
+  rows.table = QStringLiteral("temp.") + QuoteIdentifier(copy);
+  rows.lifetime = RowLifetime::Copied;
+  rows.keys = {QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(rows.table), {}};
+  rows.columns = Connection()->TableColumns(QStringLiteral("temp"), copy);
+  for (TColumn& column : rows.columns) {
+    for (const TColumn& tableColumn : tableColumns) {
+      if (tableColumn.name.compare(column.name, Qt::CaseInsensitive) == 0) {
+        column.type = tableColumn.type;
       }
     }
-    rows.appendTable = QuoteIdentifier(source->table);
-    rows.copyStatement = QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
-                             .arg(rows.table, source->columns, rows.appendTable);
   }
   return rows;
-}
-
-void TADOQuery::CloseRows() {
-  if (snapshot_.isEmpty()) return;
-  const QString snapshot = std::exchange(snapshot_, QString());
-  Connection()->Execute({QStringLiteral("DROP TABLE temp.") + QuoteIdentifier(snapshot), {}});
 }

@@ -8,6 +8,11 @@ void TADOTable::SetTableName(const QString& tableName) {
 }
 
 TCustomADODataSet::RowSource TADOTable::OpenRows() {
-  const QString table = QuoteIdentifier(tableName_);
-  return {table, Connection()->TableColumns(QStringLiteral("main"), tableName_), table, QString()};
+  RowSource rows;
+  rows.table = QuoteIdentifier(tableName_);
+  rows.columns = Connection()->TableColumns(QStringLiteral("main"), tableName_);
+  for (const TColumn& column : rows.columns) rows.selected << QuoteIdentifier(column.name);
+  rows.keys = {QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(rows.table), {}};
+  rows.appendTable = rows.table;
+  return rows;
 }

@@ -40,7 +40,7 @@ TField::TField(TCustomADODataSet* dataSet, const QString& fieldName, TFieldKind 
     : dataSet_(dataSet), fieldName_(fieldName), fieldKind_(fieldKind) {}
 
 QVariant TField::Value() const {
-  const QVariant value = dataSet_->CurrentValue(column_);
+  const QVariant& value = dataSet_->CurrentValue(column_);
   return value.isNull() ? QVariant() : value;
 }
 

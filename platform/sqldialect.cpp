@@ -85,10 +85,40 @@ EngineStatement TranslateStatement(const QString& statement) {
 std::optional<SingleTableSelect> ParseSingleTableSelect(const QString& statement) {
   static const QRegularExpression pattern(
       QStringLiteral(R"(^\s*select\s+(\*|%1(?:\s*,\s*%1)*)\s+from\s+(%1)\s*)"
-                     R"((?:(?:where|order\s+by)\b.*)?$)")
+                     R"(((?:where|order\s+by)\b.*)?$)")
           .arg(identifier),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const QRegularExpressionMatch match = pattern.match(statement);
   if (!match.hasMatch()) return std::nullopt;
-  return SingleTableSelect{match.captured(1), Unquote(match.captured(2))};
+  SingleTableSelect select{match.captured(1), Unquote(match.captured(2)), {}, {}, {}, false};
+  if (select.columns != QLatin1String("*")) {
+    static const QRegularExpression name(identifier);
+    for (const QRegularExpressionMatch& column : name.globalMatch(select.columns)) {
+      select.columnNames << Unquote(column.captured());
+    }
+  }
+
+  static const QRegularExpression clauses(
+      QStringLiteral(R"(^(?:where\b(.*?))?(?:\border\s+by\b(.*?))?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch rest = clauses.match(match.captured(3));
+  if (!rest.hasMatch()) return select;
+  select.condition = rest.captured(1).trimmed();
+  select.order = rest.captured(2).trimmed();
+  // Words that would give the condition a clause or a statement of its own.
+  static const QRegularExpression clauseWord(
+      QStringLiteral(
+          R"(\b(?:select|from|group|having|window|order|limit|offset|union|intersect|except)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  // Column names, each perhaps with its direction; a number would name a column of the result.
+  static const QRegularExpression terms(
+      QStringLiteral(
+          R"(^(?:(?!\d+\b)%1(?:\s+(?:asc|desc))?)(?:\s*,\s*(?!\d+\b)%1(?:\s+(?:asc|desc))?)*$)")
+          .arg(identifier),
+      QRegularExpression::CaseInsensitiveOption);
+  select.plain = (rest.capturedStart(1) < 0 || !select.condition.isEmpty()) &&
+                 !clauseWord.match(select.condition).hasMatch() &&
+                 (rest.capturedStart(2) < 0 ||
+                  (!select.order.isEmpty() && terms.match(select.order).hasMatch()));
+  return select;
 }

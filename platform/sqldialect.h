@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
@@ -32,7 +33,13 @@ EngineStatement TranslateStatement(const QString& statement);
 // "select <columns> from <table> [where ...] [order by ...]" with "*" or plain column names: the
 // statements whose rows can be appended to through a query.
 struct SingleTableSelect {
-  QString columns;
-  QString table;
+  QString columns;          // "*" or the names, as written
+  QString table;            // unquoted
+  QStringList columnNames;  // the names unquoted; empty for "*"
+  QString condition;        // the text after "where"; empty without one
+  QString order;            // the terms after "order by"; empty without them
+  // Only a condition and ordering terms that are column names follow the table, so that the
+  // statement selects the rows of the table that meet the condition, in that order.
+  bool plain = false;
 };
 std::optional<SingleTableSelect> ParseSingleTableSelect(const QString& statement);

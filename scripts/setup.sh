@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite sqlite3 libqcustomplot-dev
+  qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite sqlite3 libsqlite3-dev libqcustomplot-dev
   libjpeg-dev libxlsxwriter-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-arphic-gbsn00lp fonts-liberation2

@@ -116,6 +116,164 @@ TEST_F(Queries, OpenedRowsStayWhenTheTableChanges) {
   EXPECT_EQ(bh, 100);
 }
 
+// The store-table rebuild reads its source a row at a time while a receive batch may run in
+// between: it may empty MEMOs, delete or change part of it, and append rows that get the keys of
+// deleted ones. The source goes on with the rows it selected, in order, and can go back over
+// them. The kind is one row in three, so that its rows are scattered over MEMOs.
+TEST_F(Queries, RowsBeingReadStayWhenOthersDeleteOrChangeThem) {
+  for (const char* change : {"delete from memos", "delete from memos where bh > 30",
+                             "update memos set harmonic1 = -1"}) {
+    SCOPED_TRACE(change);
+    Exec(QStringLiteral("delete from memos"));
+    const std::unique_ptr<TADOTable> ADOTable11 = OpenTable(QStringLiteral("MEMOs"));
+    for (int bh = 1; bh <= 300; ++bh) {
+      AppendMemo(*ADOTable11, bh, bh % 3 == 0 ? 4 : bh % 3, QString::number(bh));
+    }
+    TADOQuery source(QStringLiteral("qtemp"));
+    source.SetConnection(&ADOConnection1);
+    source.SQL().append(QStringLiteral("select * from memos where mode=4"));
+    source.Open();
+    ASSERT_EQ(source.RecordCount(), 100);
+    const auto harmonic1 = [&] {
+      return source.FieldByName(QStringLiteral("harmonic1"))->AsInteger();
+    };
+
+    int row = 0;
+    for (source.First(); row < 70; source.Next()) ASSERT_EQ(harmonic1(), 3 * ++row);
+    Exec(QString::fromLatin1(change));
+    for (int bh = 901; bh <= 910; ++bh) AppendMemo(*ADOTable11, bh, 4, QString::number(bh));
+    for (; !source.Eof(); source.Next()) ASSERT_EQ(harmonic1(), 3 * ++row);
+    EXPECT_EQ(row, 100);
+    EXPECT_EQ(source.RecordCount(), 100);
+    source.First();
+    EXPECT_EQ(harmonic1(), 3);
+    EXPECT_EQ(source.MoveBy(50), 50);
+    EXPECT_EQ(harmonic1(), 153);
+    EXPECT_EQ(source.FieldByName(QStringLiteral("bh"))->AsInteger(), 153);
+  }
+}
+
+// A query copies its rows only when a statement is about to take or change rows of its own table,
+// and drops the copy when it closes.
+TEST_F(Queries, AQueryCopiesItsRowsOnlyBeforeItsOwnTableLosesRows) {
+  const auto copies = [&] {
+    return EngineValue(QStringLiteral("SELECT count(*) FROM temp.sqlite_master")).toInt();
+  };
+  const std::unique_ptr<TADOTable> ADOTable1 = OpenTable(QStringLiteral("power"));
+  for (int row = 0; row < 5; ++row) {
+    ADOTable1->Append();
+    ADOTable1->FieldByName(QStringLiteral("rq"))->SetAsDateTime(start.addSecs(-row));
+    ADOTable1->Post();
+  }
+  TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
+  ADOQuery1.SetConnection(&ADOConnection1);
+  ADOQuery1.SQL().append(QStringLiteral("select * from power order by rq"));
+  ADOQuery1.Open();
+  Exec(QStringLiteral("delete from dlxb"));
+  Exec(QStringLiteral("ALTER TABLE power ALTER COLUMN [max] COUNTER (1,1)"));
+  EXPECT_EQ(copies(), 0);
+  Exec(QStringLiteral("delete from power"));
+  EXPECT_EQ(copies(), 1);
+  QList<int> keys;
+  for (ADOQuery1.First(); !ADOQuery1.Eof(); ADOQuery1.Next()) {
+    keys << ADOQuery1.FieldByName(QStringLiteral("max"))->AsInteger();
+  }
+  EXPECT_EQ(keys, QList<int>({5, 4, 3, 2, 1}));
+  ADOQuery1.Close();
+  EXPECT_EQ(copies(), 0);
+}
+
+// An open query holds no read transaction between its reads, so that the write-ahead log can be
+// emptied into the file whenever another connection asks, however long the query stays open.
+TEST_F(Queries, AnOpenQueryLetsTheLogBeEmptied) {
+  const std::unique_ptr<TADOTable> ADOTable4 = OpenTable(QStringLiteral("dlxb"));
+  for (int row = 0; row < 100; ++row) {
+    ADOTable4->Append();
+    ADOTable4->Post();
+  }
+  TADOQuery& report = Select(QStringLiteral("select * from dlxb order by rq"));
+  report.MoveBy(70);
+  EXPECT_EQ(report.FieldByName(QStringLiteral("max"))->AsInteger(), 71);
+
+  TADOConnection other;
+  other.SetConnectionString(ConnectionStringFor(file));
+  QSqlQuery checkpoint = other.Execute({QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}});
+  ASSERT_TRUE(checkpoint.next());
+  EXPECT_EQ(checkpoint.value(0).toInt(), 0) << "the checkpoint was held back";
+  EXPECT_EQ(checkpoint.value(1).toInt(), 0) << "frames left in the log";
+}
+
+// Rows of equal value keep the table's order, whichever the direction.
+TEST_F(Queries, OrderingTiesKeepTheTablesOrder) {
+  const std::unique_ptr<TADOTable> ADOTable3 = OpenTable(QStringLiteral("ThreePowerYs"));
+  for (int row = 1; row <= 6; ++row) {
+    ADOTable3->Append();
+    ADOTable3->FieldByName(QStringLiteral("rq"))->SetAsDateTime(start.addSecs(row % 2));
+    ADOTable3->Post();
+  }
+  struct Case {
+    const char* statement;
+    QList<int> keys;
+  };
+  for (const Case& c :
+       {Case{"select * from threepowerys order by rq", {2, 4, 6, 1, 3, 5}},
+        Case{"select * from threepowerys order by rq desc", {1, 3, 5, 2, 4, 6}},
+        Case{"select * from threepowerys order by rq desc, [max] desc", {5, 3, 1, 6, 4, 2}},
+        Case{"select max from threepowerys where rq > 0", {1, 2, 3, 4, 5, 6}}}) {
+    SCOPED_TRACE(c.statement);
+    TADOQuery& ordered = Select(QString::fromLatin1(c.statement));
+    QList<int> keys;
+    for (ordered.First(); !ordered.Eof(); ordered.Next()) {
+      keys << ordered.FieldByName(QStringLiteral("max"))->AsInteger();
+    }
+    EXPECT_EQ(keys, c.keys);
+  }
+}
+
+// The report's query keeps the rows appended through it when its table is emptied meanwhile (a
+// second rebuild started from within the first); later rows still go to the table, and another
+// writer's rows do not show.
+TEST_F(Queries, RowsAppendedThroughAQueryStayWhenItsTableIsEmptied) {
+  TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
+  ADOQuery1.SetConnection(&ADOConnection1);
+  ADOQuery1.SQL().append(QStringLiteral("select * from powermemo"));
+  ADOQuery1.Open();
+  const auto appendMode = [&](int mode) {
+    ADOQuery1.Append();
+    ADOQuery1.FieldByName(QStringLiteral("mode"))->SetAsInteger(mode);
+    ADOQuery1.Post();
+    return ADOQuery1.FieldByName(QStringLiteral("mode"))->AsInteger();
+  };
+  for (int mode = 1; mode <= 70; ++mode) ASSERT_EQ(appendMode(mode), mode);
+  const std::unique_ptr<TADOTable> other = OpenTable(QStringLiteral("powermemo"));
+  other->Append();
+  other->Post();
+  Exec(QStringLiteral("delete from powermemo"));
+  EXPECT_EQ(appendMode(71), 71);
+
+  ASSERT_EQ(ADOQuery1.RecordCount(), 71);
+  int mode = 0;
+  for (ADOQuery1.First(); !ADOQuery1.Eof(); ADOQuery1.Next()) {
+    ASSERT_EQ(ADOQuery1.FieldByName(QStringLiteral("mode"))->AsInteger(), ++mode);
+  }
+  EXPECT_TRUE(ADOQuery1.Locate(QStringLiteral("mode"), 64));
+  EXPECT_EQ(ADOQuery1.RecNo(), 64);
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT group_concat(mode) FROM powermemo")).toString(),
+            "71");
+}
+
+// A select that copies its rows when it opens, here for its limit, takes appended rows as well.
+TEST_F(Queries, ACopiedSelectFromOneTableTakesAppendedRows) {
+  TADOQuery& limited = Select(QStringLiteral("select * from powermemo where mode >= 0 limit 10"));
+  limited.Append();
+  limited.FieldByName(QStringLiteral("mode"))->SetAsInteger(5);
+  limited.Post();
+  EXPECT_EQ(limited.RecordCount(), 1);
+  EXPECT_EQ(limited.FieldByName(QStringLiteral("mode"))->AsInteger(), 5);
+  EXPECT_EQ(limited.FieldByName(QStringLiteral("max"))->DataType(), ftAutoInc);
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT mode FROM powermemo")).toInt(), 5);
+}
+
 // The rebuild appends to a store table through the report's own query: the rows go to the
 // table, values pass unchanged (null as null), and the query shows them at once.
 TEST_F(Queries, RowsAppendedThroughASelectGoToItsTable) {

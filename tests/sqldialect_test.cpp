@@ -95,20 +95,72 @@ TEST(SqlDialect, SelectsFromOneTableAreRecognised) {
     const char* statement;
     const char* columns;  // nullptr: not a select from one table
     const char* table;
+    QStringList columnNames;
+    const char* condition;
+    const char* order;
+    bool plain;
   };
   for (const Case& c : {
-           Case{"select * from powermemo", "*", "powermemo"},
-           Case{"select *   from power", "*", "power"},
-           Case{"select * from threepowerysmemo   order by mode", "*", "threepowerysmemo"},
-           Case{"select max from power where rq=45000", "max", "power"},
-           Case{"SELECT bh, [voltage_max;] FROM [MEMOs] WHERE mode=1", "bh, [voltage_max;]",
-                "MEMOs"},
-           Case{"select * from dlxb order by rq ", "*", "dlxb"},
-           Case{"select count(*) from power", nullptr, nullptr},
-           Case{"select * from power, dlxb", nullptr, nullptr},
-           Case{"select * from power join dlxb on 1", nullptr, nullptr},
-           Case{"select * from power group by rq", nullptr, nullptr},
-           Case{"delete from power", nullptr, nullptr},
+           Case{"select * from powermemo", "*", "powermemo", {}, "", "", true},
+           Case{"select *   from power", "*", "power", {}, "", "", true},
+           Case{"select * from threepowerysmemo   order by mode",
+                "*",
+                "threepowerysmemo",
+                {},
+                "",
+                "mode",
+                true},
+           Case{"select max from power where rq=45000",
+                "max",
+                "power",
+                {"max"},
+                "rq=45000",
+                "",
+                true},
+           Case{"SELECT bh, [voltage_max;] FROM [MEMOs] WHERE mode=1",
+                "bh, [voltage_max;]",
+                "MEMOs",
+                {"bh", "voltage_max;"},
+                "mode=1",
+                "",
+                true},
+           Case{"select * from dlxb order by rq ", "*", "dlxb", {}, "", "rq", true},
+           Case{"select * from memos where mode=1 order by rq desc, `bh` ASC",
+                "*",
+                "memos",
+                {},
+                "mode=1",
+                "rq desc, `bh` ASC",
+                true},
+           Case{"select * from power where", "*", "power", {}, "", "", false},
+           Case{"select * from power order by 1", "*", "power", {}, "", "1", false},
+           Case{"select * from power order by rq collate nocase",
+                "*",
+                "power",
+                {},
+                "",
+                "rq collate nocase",
+                false},
+           Case{"select * from power where 1 limit 5", "*", "power", {}, "1 limit 5", "", false},
+           Case{"select * from power where max in (select max from dlxb)",
+                "*",
+                "power",
+                {},
+                "max in (select max from dlxb)",
+                "",
+                false},
+           Case{"select * from power where 1 group by rq",
+                "*",
+                "power",
+                {},
+                "1 group by rq",
+                "",
+                false},
+           Case{"select count(*) from power", nullptr, nullptr, {}, "", "", false},
+           Case{"select * from power, dlxb", nullptr, nullptr, {}, "", "", false},
+           Case{"select * from power join dlxb on 1", nullptr, nullptr, {}, "", "", false},
+           Case{"select * from power group by rq", nullptr, nullptr, {}, "", "", false},
+           Case{"delete from power", nullptr, nullptr, {}, "", "", false},
        }) {
     SCOPED_TRACE(c.statement);
     const std::optional<SingleTableSelect> select =
@@ -117,6 +169,10 @@ TEST(SqlDialect, SelectsFromOneTableAreRecognised) {
     if (!select) continue;
     EXPECT_EQ(select->columns, QString::fromLatin1(c.columns));
     EXPECT_EQ(select->table, QString::fromLatin1(c.table));
+    EXPECT_EQ(select->columnNames, c.columnNames);
+    EXPECT_EQ(select->condition, QString::fromLatin1(c.condition));
+    EXPECT_EQ(select->order, QString::fromLatin1(c.order));
+    EXPECT_EQ(select->plain, c.plain);
   }
 }
 

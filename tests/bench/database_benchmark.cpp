@@ -1,53 +1,442 @@
-// Rows appended per second through the data-access layer, one post per row as the decoders do,
-// and the time to open a table of 200,000 rows and show its last page of a grid. Run by hand:
-//   build/english/tests/k4410_benchmarks --benchmark_filter="AppendPowerRows|OpenAndShowLastPage"
+// The data-access layer beside plain SQLite doing the same work: the sqlite3 C API on a
+// connection of its own to the same file, with the same journal and synchronisation. Each
+// benchmark's time is the layer's mean; the counters give the best run of the layer ("layer_ms")
+// and of plain SQLite ("sqlite_ms"), their ratio ("ratio") and, for the reads, how far the peak
+// resident memory rose while each side read ("layer_MB", "sqlite_MB"). Run by hand:
+//   build/english/tests/k4410_benchmarks --benchmark_filter=Database
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/adoconnection.h"
+#include "platform/adoquery.h"
 #include "platform/adotable.h"
 #include "platform/sqldialect.h"
+#include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
 namespace {
 
 constexpr int pageRows = 30;
 
-// A program folder with a fresh database file and the connection on it.
+// The statements the export runs to see whether any table holds rows.
+const QStringList exportPreChecks{"select * from power",        "select * from powerys",
+                                  "select * from threepowerys", "select * from dlxb",
+                                  "select * from dyxb",         "select * from powermemo",
+                                  "select * from powerysmemo",  "select * from threepowerysmemo",
+                                  "select * from dlxbmemo",     "select * from dyxbmemo"};
+const QStringList exportTables{"power",    "PowerYs",   "ThreePowerYs", "dlxb",
+                               "dyxb",     "powermemo", "powerysmemo",  "ThreePowerysmemo",
+                               "dlxbmemo", "dyxbmemo"};
+
+// The store columns of single-phase power and the MEMOs columns they are copied from.
+const std::vector<std::pair<const char*, const char*>> powerMemoColumns{
+    {"mode", "bh"},
+    {"volt_amp_index", "volt_amp_index"},
+    {"volt_amp_real_index", "volt_amp_real_index"},
+    {"current_amp_real_index", "current_amp_real_index"},
+    {"current_amp_real_index1", "current_amp_real_index1"},
+    {"measure_overflow_flag", "measure_overflow_flag"},
+    {"true_power", "true_power"},
+    {"true_power_max", "true_power_max"},
+    {"true_power_min", "true_power_min"},
+    {"appear_power", "appear_power"},
+    {"app_power_max", "app_power_max"},
+    {"app_power_min", "app_power_min"},
+    {"power_factor", "power_factor"},
+    {"reactive_powe", "reactive_power"},
+    {"voltage", "voltage"},
+    {"voltage_max;", "voltage_max"},
+    {"voltage_min", "voltage_min"},
+    {"volt_peak", "volt_peak"},
+    {"volt_peak_max", "volt_peak_max"},
+    {"volt_peak_min", "volt_peak_min"},
+    {"current", "current"},
+    {"current_max", "current_max"},
+    {"current_min", "current_min"},
+    {"current_peak", "current_peak"},
+    {"current_peak_max", "current_peak_max"},
+    {"current_peak_min", "current_peak_min"},
+    {"frequency", "frequency"},
+    {"rq", "rq"}};
+
+double TimeStampOf(int row) { return 45000.0 + row / 86400.0; }
+
+// A program folder with a fresh database file, the layer's connection on it and plain SQLite's.
 struct Database {
   Database() {
-    connection.SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
+    connection.SetConnectionString(ConnectionStringFor(file));
     connection.Open();
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &plain, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(plain));
+    }
+    Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   }
-  ProgramFolderFixture folder;
-  TADOConnection connection;
-};
+  ~Database() { sqlite3_close_v2(plain); }
 
-// Fills power with rows of varied values straight through the engine, in one transaction.
-void FillPower(TADOConnection& connection, int rows) {
-  QStringList names;
-  QStringList values;
-  for (const TColumn& column :
-       connection.TableColumns(QStringLiteral("main"), QStringLiteral("power"))) {
-    if (column.type == ftAutoInc) continue;
-    names << QuoteIdentifier(column.name);
-    if (column.name == QLatin1String("rq")) {
-      values << QStringLiteral("45000 + i / 86400.0");
-    } else {
-      values << (column.type == ftFloat ? QStringLiteral("(i % 6000) * 0.1")
-                                        : QStringLiteral("i % 4"));
+  void Exec(const QString& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(plain, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+      const std::string message = error;
+      sqlite3_free(error);
+      throw std::runtime_error(message);
     }
   }
-  connection.Execute({QStringLiteral("BEGIN"), {}});
-  connection.Execute(
-      {QStringLiteral("INSERT INTO power (%1) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                      "SELECT i + 1 FROM n WHERE i < ?) SELECT %2 FROM n")
-           .arg(names.join(','), values.join(',')),
-       {rows}});
-  connection.Execute({QStringLiteral("COMMIT"), {}});
+
+  sqlite3_stmt* Prepare(const QString& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(plain, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(plain));
+    }
+    return statement;
+  }
+
+  // Fills a table with rows of varied values in one statement: time stamps in order, MEMOs rows
+  // all of single-phase power.
+  void Fill(const QString& table, int rows) {
+    QStringList names;
+    QStringList values;
+    for (const TColumn& column : connection.TableColumns(QStringLiteral("main"), table)) {
+      if (column.type == ftAutoInc) continue;
+      names << QuoteIdentifier(column.name);
+      if (column.name == QLatin1String("rq")) {
+        values << QStringLiteral("45000.0 + i / 86400.0");
+      } else if (column.name == QLatin1String("bh") || column.name == QLatin1String("mode")) {
+        values << (table == QLatin1String("MEMOs") && column.name == QLatin1String("mode")
+                       ? QStringLiteral("1")
+                       : QStringLiteral("i"));
+      } else if (column.type == ftWideString) {
+        values << QStringLiteral("'Single-phase power(store)'");
+      } else {
+        values << (column.type == ftFloat ? QStringLiteral("(i % 6000) * 0.1")
+                                          : QStringLiteral("i % 4"));
+      }
+    }
+    Exec(
+        QStringLiteral("BEGIN; INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                       "SELECT i + 1 FROM n WHERE i + 1 < %3) SELECT %4 FROM n; COMMIT")
+            .arg(QuoteIdentifier(table), names.join(','), QString::number(rows), values.join(',')));
+  }
+
+  ProgramFolderFixture folder;
+  const QString file = folder.InstallDatabase();
+  TADOConnection connection;
+  sqlite3* plain = nullptr;
+};
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Runs work and returns how far the peak resident memory rose above the memory before it.
+double PeakGrowthMB(const std::function<void()>& work) {
+  ResetPeakResident();
+  const long before = ResidentKilobytes();
+  work();
+  return static_cast<double>(PeakResidentKilobytes() - before) * 1024 / 1e6;
+}
+
+// Times the layer and plain SQLite once per iteration, in turns, since other work on the machine
+// slows either at times; the counters are each side's best run and their ratio.
+class Comparison {
+ public:
+  explicit Comparison(benchmark::State& state) : state_(state) {}
+  // before runs untimed ahead of each side.
+  void Run(
+      const std::function<void()>& layer, const std::function<void()>& plain,
+      const std::function<void()>& before = [] {}) {
+    double layerSeconds = 0.0;
+    double plainSeconds = 0.0;
+    const auto runLayer = [&] {
+      before();
+      layerSeconds = Seconds(layer);
+    };
+    const auto runPlain = [&] {
+      before();
+      plainSeconds = Seconds(plain);
+    };
+    if (runs_++ % 2 == 0) {
+      runLayer();
+      runPlain();
+    } else {
+      runPlain();
+      runLayer();
+    }
+    state_.SetIterationTime(layerSeconds);
+    layerBest_ = std::min(layerBest_, layerSeconds);
+    plainBest_ = std::min(plainBest_, plainSeconds);
+  }
+  ~Comparison() {
+    state_.counters["layer_ms"] = layerBest_ * 1000.0;
+    state_.counters["sqlite_ms"] = plainBest_ * 1000.0;
+    state_.counters["ratio"] = layerBest_ / plainBest_;
+  }
+
+ private:
+  benchmark::State& state_;
+  double layerBest_ = std::numeric_limits<double>::infinity();
+  double plainBest_ = std::numeric_limits<double>::infinity();
+  int runs_ = 0;
+};
+
+void OpenStatement(TADOQuery& query, const QString& statement) {
+  query.Close();
+  query.SQL().clear();
+  query.SQL().append(statement);
+  query.Open();
+}
+
+// Open a select, read its record count, and read every field of every row in order.
+void LayerScan(TADOQuery& query, const QString& statement) {
+  OpenStatement(query, statement);
+  benchmark::DoNotOptimize(query.RecordCount());
+  const int fields = query.FieldCount();
+  for (query.First(); !query.Eof(); query.Next()) {
+    for (int field = 0; field < fields; ++field) {
+      benchmark::DoNotOptimize(query.Fields(field)->Value());
+    }
+  }
+}
+
+void PlainScan(Database& database, const QString& statement) {
+  sqlite3_stmt* select = database.Prepare(statement);
+  const int columns = sqlite3_column_count(select);
+  while (sqlite3_step(select) == SQLITE_ROW) {
+    for (int column = 0; column < columns; ++column) {
+      switch (sqlite3_column_type(select, column)) {
+        case SQLITE_INTEGER:
+          benchmark::DoNotOptimize(sqlite3_column_int64(select, column));
+          break;
+        case SQLITE_FLOAT:
+          benchmark::DoNotOptimize(sqlite3_column_double(select, column));
+          break;
+        case SQLITE_TEXT:
+          benchmark::DoNotOptimize(sqlite3_column_text(select, column));
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  sqlite3_finalize(select);
+}
+
+// "select * from power order by rq" (0) and "select * from power" (1) read through.
+void BM_DatabaseScan(benchmark::State& state) {
+  const QString statement = state.range(0) == 0 ? QStringLiteral("select * from power order by rq")
+                                                : QStringLiteral("select * from power");
+  Database database;
+  database.Fill(QStringLiteral("power"), static_cast<int>(state.range(1)));
+  TADOQuery query(QStringLiteral("ADOQuery1"));
+  query.SetConnection(&database.connection);
+  // Memory is measured on a second read, once each connection's page cache has filled.
+  LayerScan(query, statement);
+  query.Close();
+  PlainScan(database, statement);
+  state.counters["layer_MB"] = PeakGrowthMB([&] { LayerScan(query, statement); });
+  query.Close();
+  state.counters["sqlite_MB"] = PeakGrowthMB([&] { PlainScan(database, statement); });
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run([&] { LayerScan(query, statement); }, [&] { PlainScan(database, statement); });
+  }
+}
+BENCHMARK(BM_DatabaseScan)
+    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgNames({"unordered", "rows"})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The scratch query opening each statement in turn, as the forms do, and reading it with read;
+// beside it plain SQLite running each of plainStatements and reading the first column of every
+// row.
+void CompareOpens(benchmark::State& state, Database& database, const QStringList& statements,
+                  const std::function<void(TADOQuery&)>& read, const QStringList& plainStatements) {
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run(
+        [&] {
+          for (const QString& statement : statements) {
+            OpenStatement(qtemp, statement);
+            read(qtemp);
+          }
+        },
+        [&] {
+          for (const QString& statement : plainStatements) {
+            sqlite3_stmt* select = database.Prepare(statement);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+              benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
+            }
+            sqlite3_finalize(select);
+          }
+        });
+  }
+}
+
+// The export's ten checks for rows, each table holding the same number of rows. Plain SQLite
+// counts the rows of each table (0) or steps through their keys (1).
+void BM_DatabaseExportPreChecks(benchmark::State& state) {
+  QStringList plainSelects;
+  for (const QString& table : exportTables) {
+    plainSelects << (state.range(0) == 0 ? QStringLiteral("SELECT count(*) FROM %1")
+                                         : QStringLiteral("SELECT rowid FROM %1"))
+                        .arg(QuoteIdentifier(table));
+  }
+  Database database;
+  for (const QString& table : exportTables) {
+    database.Fill(table, static_cast<int>(state.range(1)));
+  }
+  CompareOpens(
+      state, database, exportPreChecks,
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); }, plainSelects);
+}
+BENCHMARK(BM_DatabaseExportPreChecks)
+    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgNames({"plain_keys", "rows"})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The store-table rebuild of single-phase power: empty powermemo, read the stored records of the
+// kind through the scratch query and append each to powermemo through the report's query, one
+// post per row, letting the event loop run once per row. No transaction.
+void LayerRebuild(TADOQuery& qtemp, TADOQuery& target) {
+  static const std::vector<std::pair<QString, QString>> columns = [] {
+    std::vector<std::pair<QString, QString>> names;
+    for (const auto& [store, memo] : powerMemoColumns) {
+      names.emplace_back(QString::fromLatin1(store), QString::fromLatin1(memo));
+    }
+    return names;
+  }();
+  qtemp.Close();
+  qtemp.SQL() = QStringList{QStringLiteral("delete from powermemo")};
+  qtemp.ExecSQL();
+  OpenStatement(qtemp, QStringLiteral("select * from memos where mode=1"));
+  qtemp.First();
+  target.Close();
+  target.Open();
+  const int rows = qtemp.RecordCount();
+  for (int row = 0; row < rows; ++row) {
+    QCoreApplication::processEvents();
+    target.Append();
+    for (const auto& [store, memo] : columns) {
+      target.FieldByName(store)->SetValue(qtemp.FieldByName(memo)->Value());
+    }
+    target.Post();
+    qtemp.Next();
+  }
+}
+
+void PlainRebuild(Database& database) {
+  database.Exec(QStringLiteral("DELETE FROM powermemo"));
+  sqlite3_stmt* select = database.Prepare(QStringLiteral("select * from memos where mode=1"));
+  QStringList stores;
+  std::vector<int> sources;
+  for (const auto& [store, memo] : powerMemoColumns) {
+    stores << QuoteIdentifier(QString::fromLatin1(store));
+    for (int column = 0; column < sqlite3_column_count(select); ++column) {
+      if (qstrcmp(sqlite3_column_name(select, column), memo) == 0) sources.push_back(column);
+    }
+  }
+  sqlite3_stmt* insert =
+      database.Prepare(QStringLiteral("INSERT INTO powermemo (%1) VALUES (%2)")
+                           .arg(stores.join(','), QStringList(stores.size(), "?").join(',')));
+  while (sqlite3_step(select) == SQLITE_ROW) {
+    QCoreApplication::processEvents();
+    for (std::size_t column = 0; column < sources.size(); ++column) {
+      sqlite3_bind_value(insert, static_cast<int>(column) + 1,
+                         sqlite3_column_value(select, sources[column]));
+    }
+    if (sqlite3_step(insert) != SQLITE_DONE) {
+      throw std::runtime_error(sqlite3_errmsg(database.plain));
+    }
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_finalize(select);
+}
+
+// Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "sqlite_wal_MB"
+// give the size of the log that each side leaves. Plain SQLite keeps its source statement open
+// while it appends, so no checkpoint can finish during its run and nothing of its log reaches
+// the disk before it ends, while the layer's checkpoints write the log to the disk as it goes.
+// With synced 0 both sides run without synchronisation, so that the layer's own work shows.
+void BM_DatabaseRebuild(benchmark::State& state) {
+  Database database;
+  if (state.range(0) == 0) {
+    database.connection.Execute({QStringLiteral("PRAGMA synchronous = OFF"), {}});
+    database.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  }
+  database.Fill(QStringLiteral("MEMOs"), static_cast<int>(state.range(1)));
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
+  TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
+  ADOQuery1.SetConnection(&database.connection);
+  ADOQuery1.SQL().append(QStringLiteral("select * from powermemo"));
+  const QString log = database.file + QStringLiteral("-wal");
+  // Each side also starts with the other's writes on the disk, so that it waits for none of them.
+  const auto emptyLog = [&] {
+    database.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    sync();
+  };
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run(
+        [&] {
+          LayerRebuild(qtemp, ADOQuery1);
+          state.counters["layer_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
+        },
+        [&] {
+          PlainRebuild(database);
+          state.counters["sqlite_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
+        },
+        emptyLog);
+  }
+}
+BENCHMARK(BM_DatabaseRebuild)
+    ->ArgsProduct({{1, 0}, {10000, 65535, 200000}})
+    ->ArgNames({"synced", "rows"})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A hundred chart-cursor lookups of a stored time stamp, without (0) and with (1) an index on rq.
+void BM_DatabaseTimeStampLookup(benchmark::State& state) {
+  constexpr int lookups = 100;
+  const int rows = static_cast<int>(state.range(1));
+  Database database;
+  database.Fill(QStringLiteral("power"), rows);
+  if (state.range(0) == 1) database.Exec(QStringLiteral("CREATE INDEX power_rq ON power (rq)"));
+  QStringList statements;
+  for (int lookup = 0; lookup < lookups; ++lookup) {
+    statements << QStringLiteral("select max from power where rq=") +
+                      QString::number(TimeStampOf(lookup * (rows / lookups)), 'g', 15);
+  }
+  CompareOpens(
+      state, database, statements,
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger()); }, statements);
+}
+BENCHMARK(BM_DatabaseTimeStampLookup)
+    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgNames({"indexed", "rows"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One live power row as the decoder appends it: range bytes as integers, every float as its
 // display text, the time stamp as a date-time.
@@ -81,7 +470,7 @@ BENCHMARK(BM_AppendPowerRows)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // rows as text, as a grid showing the newest rows does.
 void BM_OpenAndShowLastPage(benchmark::State& state) {
   Database database;
-  FillPower(database.connection, static_cast<int>(state.range(0)));
+  database.Fill(QStringLiteral("power"), static_cast<int>(state.range(0)));
   TADOTable ADOTable1(QStringLiteral("ADOTable1"));
   ADOTable1.SetConnection(&database.connection);
   ADOTable1.SetTableName(QStringLiteral("power"));

@@ -1,0 +1,123 @@
+#include "platform/preparedstatement.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace {
+
+[[noreturn]] void ThrowEngineError(sqlite3* handle) { throw DatabaseError(sqlite3_errmsg(handle)); }
+
+}  // namespace
+
+PreparedStatement::PreparedStatement(sqlite3* handle, const QString& sql) {
+  if (sqlite3_prepare16_v2(handle, sql.utf16(), static_cast<int>(sql.size() * sizeof(char16_t)),
+                           &statement_, nullptr) != SQLITE_OK) {
+    ThrowEngineError(handle);
+  }
+}
+
+PreparedStatement::~PreparedStatement() { sqlite3_finalize(statement_); }
+
+PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
+    : statement_(std::exchange(other.statement_, nullptr)) {}
+
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(statement_);
+    statement_ = std::exchange(other.statement_, nullptr);
+  }
+  return *this;
+}
+
+void PreparedStatement::Bind(int parameter, const QVariant& value) {
+  const int index = parameter + 1;
+  int result = SQLITE_OK;
+  if (value.isNull()) {
+    result = sqlite3_bind_null(statement_, index);
+  } else {
+    switch (value.typeId()) {
+      case QMetaType::Bool:
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::LongLong:
+      case QMetaType::ULongLong:
+        result = sqlite3_bind_int64(statement_, index, value.toLongLong());
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float:
+        result = sqlite3_bind_double(statement_, index, value.toDouble());
+        break;
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        result = sqlite3_bind_blob(statement_, index, bytes.constData(),
+                                   static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        const QString text = value.toString();
+        result =
+            sqlite3_bind_text16(statement_, index, text.utf16(),
+                                static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+  }
+  if (result != SQLITE_OK) ThrowEngineError(sqlite3_db_handle(statement_));
+}
+
+void PreparedStatement::Bind(int parameter, qint64 value) {
+  if (sqlite3_bind_int64(statement_, parameter + 1, value) != SQLITE_OK) {
+    ThrowEngineError(sqlite3_db_handle(statement_));
+  }
+}
+
+bool PreparedStatement::Step() {
+  switch (sqlite3_step(statement_)) {
+    case SQLITE_ROW:
+      return true;
+    case SQLITE_DONE:
+      sqlite3_reset(statement_);
+      return false;
+    default:
+      sqlite3_reset(statement_);
+      ThrowEngineError(sqlite3_db_handle(statement_));
+  }
+}
+
+void PreparedStatement::Reset() { sqlite3_reset(statement_); }
+
+qint64 PreparedStatement::Integer(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
+
+void PreparedStatement::ReadValue(int column, QVariant& value) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+      value.setValue(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
+      break;
+    case SQLITE_FLOAT:
+      value.setValue(sqlite3_column_double(statement_, column));
+      break;
+    case SQLITE_TEXT: {
+      const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
+      value.setValue(QString::fromUtf16(
+          text, sqlite3_column_bytes16(statement_, column) / static_cast<int>(sizeof(char16_t))));
+      break;
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+      value.setValue(QByteArray(bytes, sqlite3_column_bytes(statement_, column)));
+      break;
+    }
+    default:
+      value = QVariant();
+      break;
+  }
+}
+
+qint64 PreparedStatement::LastInsertRowid() const {
+  return sqlite3_last_insert_rowid(sqlite3_db_handle(statement_));
+}
