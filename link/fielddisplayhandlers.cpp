@@ -9,28 +9,30 @@
 
 namespace {
 
-double FloatOf(const TField& field, const char* column) {
-  return field.DataSet()->FieldByName(QLatin1String(column))->AsFloat();
+double FloatOf(const TField& field, const QString& column) {
+  return field.DataSet()->FieldByName(column)->AsFloat();
 }
 
-std::int32_t IntegerOf(const TField& field, const char* column) {
-  return field.DataSet()->FieldByName(QLatin1String(column))->AsInteger();
+std::int32_t IntegerOf(const TField& field, const QString& column) {
+  return field.DataSet()->FieldByName(column)->AsInteger();
 }
 
 // The rule applied to a value of the field's record, with that record's range indexes.
 QString RuleText(const QuantityRule& rule, const TField& field, double value) {
-  return QuantityText(rule, value, IntegerOf(field, "volt_amp_real_index"),
-                      IntegerOf(field, "current_amp_real_index1"));
+  return QuantityText(rule, value, IntegerOf(field, QStringLiteral("volt_amp_real_index")),
+                      IntegerOf(field, QStringLiteral("current_amp_real_index1")));
 }
 
 QString CosineOf(const TField& field) {
-  return CosineText(FloatOf(field, "phase_angle"), FloatOf(field, "voltage"),
-                    FloatOf(field, "current"));
+  return CosineText(FloatOf(field, QStringLiteral("phase_angle")),
+                    FloatOf(field, QStringLiteral("voltage")),
+                    FloatOf(field, QStringLiteral("current")));
 }
 
 QString SineOf(const TField& field) {
-  return SineText(FloatOf(field, "phase_angle"), FloatOf(field, "voltage"),
-                  FloatOf(field, "current"));
+  return SineText(FloatOf(field, QStringLiteral("phase_angle")),
+                  FloatOf(field, QStringLiteral("voltage")),
+                  FloatOf(field, QStringLiteral("current")));
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ namespace {
 
 // A stored record's mode: 1 single-phase power, 2 single-phase power factor, 3 three-phase power,
 // 4 current harmonics, 5 voltage harmonics.
-std::int32_t ModeOf(const TField& field) { return IntegerOf(field, "mode"); }
+std::int32_t ModeOf(const TField& field) { return IntegerOf(field, QStringLiteral("mode")); }
 
 // Serves the seven power columns of MEMOs; modes without powers show no text.
 void ADOTable11true_powerGetText(TField* Sender, QString& Text, bool) {
@@ -107,7 +109,7 @@ void ADOTable11harmonic1GetText(TField* Sender, QString& Text, bool) {
 void ADOTable11COSGetText(TField* Sender, QString& Text, bool) {
   switch (ModeOf(*Sender)) {
     case 1:
-      Text = RuleText(PowerFactorRule, *Sender, FloatOf(*Sender, "power_factor"));
+      Text = RuleText(PowerFactorRule, *Sender, FloatOf(*Sender, QStringLiteral("power_factor")));
       break;
     case 2:
     case 3:

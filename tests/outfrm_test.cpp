@@ -73,13 +73,9 @@ class ExportDialogTest : public DatabaseTest {
     controls = std::make_unique<ExportDialog>(*dialog);
   }
   QString Out(const QString& name) const {
-    return QDir(folder.Path()).filePath(QStringLiteral("dataout/") + name);
+    return folder.PathOf(QStringLiteral("dataout/") + name);
   }
-  QStringList OutEntries() const {
-    QStringList entries = QDir(Out(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    entries.sort();
-    return entries;
-  }
+  QStringList OutEntries() const { return folder.Entries(QStringLiteral("dataout")); }
   void AddMemo(int bh, int mode) {
     Exec(QStringLiteral("insert into memos (bh, modename, mode, voltage) values (%1, 'm', %2, 1)")
              .arg(bh)

@@ -108,13 +108,9 @@ const QStringList powerFactorStoreTitles{"DATAID",
 class XlsExportTest : public DatabaseTest {
  protected:
   QString Out(const QString& name) const {
-    return QDir(folder.Path()).filePath(QStringLiteral("dataout/") + name);
+    return folder.PathOf(QStringLiteral("dataout/") + name);
   }
-  QStringList OutEntries() const {
-    QStringList entries = QDir(Out(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    entries.sort();
-    return entries;
-  }
+  QStringList OutEntries() const { return folder.Entries(QStringLiteral("dataout")); }
   SheetResult Export(const QString& prefix) { return ExportAllTablesToXls(tables, prefix); }
 
   std::vector<ExportTable> tables = MakeExportTables(ADOConnection1);

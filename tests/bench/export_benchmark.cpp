@@ -22,11 +22,13 @@
 #include "platform/adoconnection.h"
 #include "platform/adoquery.h"
 #include "platform/biffwriter.h"
+#include "platform/progressbar.h"
 #include "platform/screen.h"
 #include "platform/sqldialect.h"
 #include "reports/exporttexts.h"
 #include "reports/memorebuild.h"
 #include "reports/outfrm.h"
+#include "reports/workbooktext.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
@@ -207,6 +209,32 @@ void BM_ExportQueryReads(benchmark::State& state) {
   figures.Report(state, records);
 }
 BENCHMARK(BM_ExportQueryReads)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The Chinese edition's display texts of the ten tables, as their worksheets are pasted from, with
+// the queries' opening and reading; nothing is written.
+void BM_ExportWorkbookTexts(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  SetEdition(Edition::Chinese);
+  TProgressBar bar;
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    for (ExportTable& table : tables) {
+      table.query->Open();
+      benchmark::DoNotOptimize(WorkbookTableText(table, bar));
+    }
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportWorkbookTexts)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(65535)
