@@ -14,20 +14,16 @@ ExportColumn Measured(const char* name, const char* title, const char* chineseTi
           ExportTextRule::Window, rule};
 }
 
-ExportColumn Computed(const char* name, const char* title, const char* chineseTitle,
-                      ExportTextRule rule) {
+ExportColumn ByRule(const char* name, const char* title, const char* chineseTitle,
+                    ExportTextRule rule) {
   return {
       QString::fromUtf8(name), QString::fromUtf8(title), QString::fromUtf8(chineseTitle), rule, {}};
 }
 
-ExportColumn RecordNumber() {
-  return Computed("mode", "DATAID", "编号", ExportTextRule::PlainValue);
-}
-ExportColumn Time() { return Computed("rq", "TIME", "时间", ExportTextRule::TimeStamp); }
-ExportColumn Cosine(const char* name) {
-  return Computed(name, "COS", "Cos", ExportTextRule::Cosine);
-}
-ExportColumn Sine(const char* name) { return Computed(name, "SIN", "Sin", ExportTextRule::Sine); }
+ExportColumn RecordNumber() { return ByRule("mode", "DATAID", "编号", ExportTextRule::PlainValue); }
+ExportColumn Time() { return ByRule("rq", "TIME", "时间", ExportTextRule::TimeStamp); }
+ExportColumn Cosine(const char* name) { return ByRule(name, "COS", "Cos", ExportTextRule::Cosine); }
+ExportColumn Sine(const char* name) { return ByRule(name, "SIN", "Sin", ExportTextRule::Sine); }
 ExportColumn Frequency(QuantityRule rule = FrequencyRule) {
   return Measured("frequency", "FREQUENCY", "频率", rule);
 }

@@ -70,8 +70,7 @@ SheetResult Tfrmout::ExportTablesToExcelWorkbook() {
   const QString fileName = ui_->Edit1->text() + QStringLiteral(".xls");
   ExcelApplication excel;
   const SheetResult built = BuildWorkbook(excel, fileName);
-  SetStatus(built.Ok() ? QStringLiteral("数据导出完成")
-                       : QStringLiteral("数据导出发生异常,请检查"));
+  if (built.Ok()) SetStatus(QStringLiteral("数据导出完成"));
   excel.Quit();
   return built;
 }
