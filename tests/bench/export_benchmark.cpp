@@ -29,6 +29,7 @@
 #include "reports/memorebuild.h"
 #include "reports/outfrm.h"
 #include "reports/workbooktext.h"
+#include "reports/xlsexport.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
@@ -209,6 +210,27 @@ void BM_ExportQueryReads(benchmark::State& state) {
   figures.Report(state, records);
 }
 BENCHMARK(BM_ExportQueryReads)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The English files alone, from store tables already filled: the queries' opening and reading
+// and the writing of the ten files.
+void BM_ExportAllTablesToXls(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    if (!ExportAllTablesToXls(tables, database.Prefix()).Ok()) state.SkipWithError("failed");
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportAllTablesToXls)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(65535)
