@@ -581,4 +581,31 @@
         <translation>有些功能需重新启动系统才生效,建议重新启动系统</translation>
     </message>
 </context>
+<context>
+    <name>Tfrmout</name>
+    <message>
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>Export path：</source>
+        <translation>导出路径：</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>    State</source>
+        <translation>      状  态</translation>
+    </message>
+    <message>
+        <source>      State</source>
+        <translation>      状  态</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>正在导出数据...</translation>
+    </message>
+</context>
 </TS>

@@ -9,38 +9,41 @@
 
 namespace {
 
-double FloatOf(const TField& field, const char* column) {
-  return field.DataSet()->FieldByName(QLatin1String(column))->AsFloat();
+double FloatOf(const TField& field, const QString& column) {
+  return field.DataSet()->FieldByName(column)->AsFloat();
 }
 
-std::int32_t IntegerOf(const TField& field, const char* column) {
-  return field.DataSet()->FieldByName(QLatin1String(column))->AsInteger();
+std::int32_t IntegerOf(const TField& field, const QString& column) {
+  return field.DataSet()->FieldByName(column)->AsInteger();
 }
 
 // The rule applied to a value of the field's record, with that record's range indexes.
 QString RuleText(const QuantityRule& rule, const TField& field, double value) {
-  return QuantityText(rule, value, IntegerOf(field, "volt_amp_real_index"),
-                      IntegerOf(field, "current_amp_real_index1"));
+  return QuantityText(rule, value, IntegerOf(field, QStringLiteral("volt_amp_real_index")),
+                      IntegerOf(field, QStringLiteral("current_amp_real_index1")));
 }
 
 QString CosineOf(const TField& field) {
-  return CosineText(FloatOf(field, "phase_angle"), FloatOf(field, "voltage"),
-                    FloatOf(field, "current"));
+  return CosineText(FloatOf(field, QStringLiteral("phase_angle")),
+                    FloatOf(field, QStringLiteral("voltage")),
+                    FloatOf(field, QStringLiteral("current")));
 }
 
 QString SineOf(const TField& field) {
-  return SineText(FloatOf(field, "phase_angle"), FloatOf(field, "voltage"),
-                  FloatOf(field, "current"));
+  return SineText(FloatOf(field, QStringLiteral("phase_angle")),
+                  FloatOf(field, QStringLiteral("voltage")),
+                  FloatOf(field, QStringLiteral("current")));
 }
 
-// The handler of a column with one rule for every record, e.g. ADOTable2phase_angleGetText.
-TFieldGetTextEvent WindowHandler(QuantityRule rule) {
+}  // namespace
+
+// ADOTable2phase_angleGetText and every handler of a column that has one rule for every record.
+TFieldGetTextEvent WindowGetText(QuantityRule rule) {
   return [rule](TField* Sender, QString& Text, bool) {
     Text = RuleText(rule, *Sender, Sender->AsFloat());
   };
 }
 
-// A handler that leaves the caller's text as it was when the text cannot be made.
 TFieldGetTextEvent KeepingTextOnFailure(TFieldGetTextEvent handler) {
   return [handler](TField* Sender, QString& Text, bool DisplayText) {
     try {
@@ -67,9 +70,11 @@ void SinGetText(TField* Sender, QString& Text, bool) { Text = SineOf(*Sender); }
 // ADOTable2CosGetText, ADOTable3CosGetText.
 void CosGetText(TField* Sender, QString& Text, bool) { Text = CosineOf(*Sender); }
 
+namespace {
+
 // A stored record's mode: 1 single-phase power, 2 single-phase power factor, 3 three-phase power,
 // 4 current harmonics, 5 voltage harmonics.
-std::int32_t ModeOf(const TField& field) { return IntegerOf(field, "mode"); }
+std::int32_t ModeOf(const TField& field) { return IntegerOf(field, QStringLiteral("mode")); }
 
 // Serves the seven power columns of MEMOs; modes without powers show no text.
 void ADOTable11true_powerGetText(TField* Sender, QString& Text, bool) {
@@ -104,7 +109,7 @@ void ADOTable11harmonic1GetText(TField* Sender, QString& Text, bool) {
 void ADOTable11COSGetText(TField* Sender, QString& Text, bool) {
   switch (ModeOf(*Sender)) {
     case 1:
-      Text = RuleText(PowerFactorRule, *Sender, FloatOf(*Sender, "power_factor"));
+      Text = RuleText(PowerFactorRule, *Sender, FloatOf(*Sender, QStringLiteral("power_factor")));
       break;
     case 2:
     case 3:
@@ -148,16 +153,16 @@ const QStringList powerColumns{QStringLiteral("true_power"),     QStringLiteral(
                                QStringLiteral("app_power_max"),  QStringLiteral("app_power_min")};
 
 std::vector<FieldTexts> TableTexts(RecordTable table) {
-  const FieldTexts voltage{WithExtremes(QStringLiteral("voltage")), WindowHandler(VoltageRule)};
+  const FieldTexts voltage{WithExtremes(QStringLiteral("voltage")), WindowGetText(VoltageRule)};
   const FieldTexts voltagePeak{WithExtremes(QStringLiteral("volt_peak")),
-                               WindowHandler(VoltagePeakRule)};
-  const FieldTexts current{WithExtremes(QStringLiteral("current")), WindowHandler(CurrentRule)};
+                               WindowGetText(VoltagePeakRule)};
+  const FieldTexts current{WithExtremes(QStringLiteral("current")), WindowGetText(CurrentRule)};
   const FieldTexts currentPeak{WithExtremes(QStringLiteral("current_peak")),
-                               WindowHandler(CurrentPeakRule)};
-  const FieldTexts frequency{{QStringLiteral("frequency")}, WindowHandler(FrequencyRule)};
-  const FieldTexts phaseAngle{{QStringLiteral("phase_angle")}, WindowHandler(PhaseAngleRule)};
+                               WindowGetText(CurrentPeakRule)};
+  const FieldTexts frequency{{QStringLiteral("frequency")}, WindowGetText(FrequencyRule)};
+  const FieldTexts phaseAngle{{QStringLiteral("phase_angle")}, WindowGetText(PhaseAngleRule)};
   const FieldTexts distortion{{QStringLiteral("thr_f"), QStringLiteral("thr_r")},
-                              WindowHandler(DistortionRule)};
+                              WindowGetText(DistortionRule)};
   const FieldTexts rq{{QStringLiteral("rq")}, rqGetText};
   const FieldTexts sine{{QStringLiteral("sin")}, SinGetText};
   const FieldTexts cosine{{QStringLiteral("cos")}, CosGetText};
@@ -167,11 +172,11 @@ std::vector<FieldTexts> TableTexts(RecordTable table) {
       // keep the caller's text when the value cannot be read.
       std::vector<FieldTexts> texts{
           {powerColumns + QStringList{QStringLiteral("reactive_powe")},
-           WindowHandler(SinglePhasePowerRule)},
-          {{QStringLiteral("power_factor")}, WindowHandler(PowerFactorRule)},
+           WindowGetText(SinglePhasePowerRule)},
+          {{QStringLiteral("power_factor")}, WindowGetText(PowerFactorRule)},
           {{QStringLiteral("voltage"), QStringLiteral("voltage_max;"),
             QStringLiteral("voltage_min")},
-           WindowHandler(VoltageRule)},
+           WindowGetText(VoltageRule)},
           voltagePeak,
           current,
           currentPeak,
@@ -183,19 +188,19 @@ std::vector<FieldTexts> TableTexts(RecordTable table) {
     case RecordTable::PowerYs:
       return {phaseAngle, voltage, voltagePeak, current, currentPeak, frequency, rq, sine, cosine};
     case RecordTable::ThreePowerYs: {
-      const FieldTexts threePhasePower{powerColumns, WindowHandler(ThreePhasePowerRule)};
+      const FieldTexts threePhasePower{powerColumns, WindowGetText(ThreePhasePowerRule)};
       return {phaseAngle,  threePhasePower, voltage, voltagePeak, current,
               currentPeak, frequency,       rq,      sine,        cosine};
     }
     case RecordTable::dlxb:
       return {{QStringList{QStringLiteral("current")} + Numbered(QStringLiteral("current")),
-               WindowHandler(CurrentRule)},
+               WindowGetText(CurrentRule)},
               distortion,
               frequency,
               rq};
     case RecordTable::dyxb:
       return {{QStringList{QStringLiteral("vol")} + Numbered(QStringLiteral("volt")),
-               WindowHandler(VoltageRule)},
+               WindowGetText(VoltageRule)},
               distortion,
               frequency,
               rq};
@@ -206,15 +211,15 @@ std::vector<FieldTexts> TableTexts(RecordTable table) {
       // phase_angle, frequency and rq have one handler each.
       return {{powerColumns + QStringList{QStringLiteral("reactive_power")},
                ADOTable11true_powerGetText},
-              {{QStringLiteral("power_factor")}, WindowHandler(PowerFactorRule)},
-              {{QStringLiteral("reactive_power_factor")}, WindowHandler(PowerFactorRule)},
+              {{QStringLiteral("power_factor")}, WindowGetText(PowerFactorRule)},
+              {{QStringLiteral("reactive_power_factor")}, WindowGetText(PowerFactorRule)},
               phaseAngle,
-              {WithExtremes(QStringLiteral("voltage")), WindowHandler(StoredVoltageRule)},
+              {WithExtremes(QStringLiteral("voltage")), WindowGetText(StoredVoltageRule)},
               voltagePeak,
               current,
               currentPeak,
               frequency,
-              {{QStringLiteral("THD_F"), QStringLiteral("THD_R")}, WindowHandler(DistortionRule)},
+              {{QStringLiteral("THD_F"), QStringLiteral("THD_R")}, WindowGetText(DistortionRule)},
               {Numbered(QStringLiteral("harmonic")), ADOTable11harmonic1GetText},
               {{QStringLiteral("cos")}, ADOTable11COSGetText},
               {{QStringLiteral("sin")}, ADOTable11SINGetText},

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include "link/fielddisplay.h"
+#include "platform/field.h"
+
 class TCustomADODataSet;
 
 // The tables that the main window shows, each through its own data set: power (ADOTable1),
@@ -14,3 +19,19 @@ enum class RecordTable { power, PowerYs, ThreePowerYs, dlxb, dyxb, MEMOs };
 // text leaves the caller's text as it was. The handlers of power and every rq handler leave it
 // too when the text cannot be made; the others throw the data set's error then.
 void BindFieldDisplayTexts(TCustomADODataSet& dataSet, RecordTable table);
+
+// The handlers of single rules, which the main window's tables and the other forms' queries bind to
+// their fields. Each reads the current record of the field's own data set, by column name: the
+// range indexes volt_amp_real_index and current_amp_real_index1, and for sin and cos the record's
+// phase_angle, voltage and current.
+
+// The rule's window and kind applied to the field's value (a null reads 0). Throws the data set's
+// error when a value cannot be read.
+TFieldGetTextEvent WindowGetText(QuantityRule rule);
+// The handler, leaving the caller's text as it was when it cannot make the text.
+TFieldGetTextEvent KeepingTextOnFailure(TFieldGetTextEvent handler);
+// The time stamp; no text for a null, for a value that is no date and for one that cannot be read.
+void rqGetText(TField* Sender, QString& Text, bool DisplayText);
+// sin and cos of the record's phase angle (see SineText, CosineText).
+void SinGetText(TField* Sender, QString& Text, bool DisplayText);
+void CosGetText(TField* Sender, QString& Text, bool DisplayText);

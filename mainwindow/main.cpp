@@ -24,6 +24,7 @@
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
 #include "platform/mscomm.h"
+#include "reports/outfrm.h"
 #include "ui_main.h"
 
 Tfrmmain* frmmain = nullptr;
@@ -297,7 +298,14 @@ void Tfrmmain::BitBtn6Click() {
   });
   CurrentDialogs().ShowModal(*frmoption);
 }
-void Tfrmmain::BitBtn32Click() {}
+void Tfrmmain::BitBtn32Click() {
+  if (frmout == nullptr) frmout = new Tfrmout(*ADOConnection1, this);
+  const auto release = qScopeGuard([] {
+    delete frmout;
+    frmout = nullptr;
+  });
+  CurrentDialogs().ShowModal(*frmout);
+}
 void Tfrmmain::BitBtn7Click() {}
 void Tfrmmain::N5Click() { BitBtn7Click(); }
 void Tfrmmain::N7Click() { BitBtn6Click(); }

@@ -127,13 +127,16 @@ void RebuildMemoTable(const MemoRebuildTarget& target, TADOQuery& qtemp,
     progressBar->SetMax(rows);
     progressBar->SetPosition(0);
   }
+  // The fields of both sides, found once for all the rows.
+  std::vector<std::pair<TField*, const TField*>> copies;
+  for (const auto& [store, memo] : kind.columns) {
+    copies.emplace_back(target.dataSet.FieldByName(store), qtemp.FieldByName(memo));
+  }
   for (int row = 0; row < rows; ++row) {
     QCoreApplication::processEvents();
     if (progressBar != nullptr) progressBar->StepIt();
     target.dataSet.Append();
-    for (const auto& [store, memo] : kind.columns) {
-      target.dataSet.FieldByName(store)->SetValue(qtemp.FieldByName(memo)->Value());
-    }
+    for (const auto& [store, memo] : copies) store->SetValue(memo->Value());
     target.dataSet.Post();
     qtemp.Next();
   }

@@ -14,6 +14,16 @@ ProgramFolderFixture::ProgramFolderFixture() {
 
 ProgramFolderFixture::~ProgramFolderFixture() { SetProgramFolder(QString()); }
 
+QString ProgramFolderFixture::PathOf(const QString& relativeName) const {
+  return QDir(dir_.path()).filePath(relativeName);
+}
+
+QStringList ProgramFolderFixture::Entries(const QString& subfolder) const {
+  QStringList entries = QDir(PathOf(subfolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  entries.sort();
+  return entries;
+}
+
 QString ProgramFolderFixture::InstallDatabase() const {
   const QString target = QDir(dir_.path()).filePath(QStringLiteral("data/K441data.mdb"));
   QFile::remove(target);

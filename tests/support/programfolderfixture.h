@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,10 @@ class ProgramFolderFixture {
   ProgramFolderFixture& operator=(const ProgramFolderFixture&) = delete;
 
   QString Path() const { return dir_.path(); }
+  // The path of a name below the folder ("dataout/import.xls").
+  QString PathOf(const QString& relativeName) const;
+  // The names in a subfolder, sorted.
+  QStringList Entries(const QString& subfolder) const;
   // Puts a fresh copy of the database file that the build made into data/ and returns its path.
   QString InstallDatabase() const;
   // Copies the program's pictures into icon/.

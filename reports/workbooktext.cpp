@@ -1,0 +1,27 @@
+#include "reports/workbooktext.h"
+
+#include <vector>
+
+#include "platform/adoquery.h"
+#include "platform/progressbar.h"
+#include "reports/exporttexts.h"
+
+QString WorkbookTableText(ExportTable& table, TProgressBar& progressBar) {
+  TADOQuery& query = *table.query;
+  QString text = QStringLiteral("编号\t");
+  for (const ExportColumn& column : ExportedColumns(table.definition))
+    text += ExportTitle(column).trimmed() + u'\t';
+  text += QStringLiteral("\r\n");
+  const std::vector<TField*> fields = ExportedFields(table);
+  int number = 0;
+  for (query.First(); !query.Eof(); query.Next()) {
+    text += QString::number(++number) + u'\t';
+    for (TField* field : fields) {
+      text += field->DisplayText();
+      text += u'\t';
+    }
+    text += QStringLiteral("\r\n");
+    progressBar.StepIt();
+  }
+  return text;
+}

@@ -1,0 +1,406 @@
+// The export dialog's Export click on full tables: the English edition's ten files and the
+// Chinese edition's workbook, each with the rebuild of the five store tables from MEMOs, and the
+// parts of the click on their own (the rebuild, the pre-check of the Chinese edition, the reading
+// of the ten queries); each beside plain SQLite and the writer underneath doing the same work.
+// Every table holds the record count given, MEMOs five times as many. Run by hand:
+//   build/english/tests/k4410_benchmarks --benchmark_filter="Export"
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStringList>
+#include <vector>
+
+#include "link/ajtfrm.h"
+#include "link/edition.h"
+#include "platform/adoconnection.h"
+#include "platform/adoquery.h"
+#include "platform/biffwriter.h"
+#include "platform/progressbar.h"
+#include "platform/screen.h"
+#include "platform/sqldialect.h"
+#include "reports/exporttexts.h"
+#include "reports/memorebuild.h"
+#include "reports/outfrm.h"
+#include "reports/workbooktext.h"
+#include "reports/xlsexport.h"
+#include "support/processmemory.h"
+#include "support/programfolderfixture.h"
+
+namespace {
+
+const char* const liveTables[] = {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb"};
+const char* const storeTables[] = {"powermemo", "powerysmemo", "ThreePowerysmemo", "dlxbmemo",
+                                   "dyxbmemo"};
+
+// The value of a column in row i: range indexes within their ranges, phase angles across their
+// window, other quantities in steps of 0.1 up to 600, so that some fall outside their windows.
+QString ValueOf(const TColumn& column, int kind) {
+  const QString name = column.name.toLower();
+  if (name == QLatin1String("rq")) return QStringLiteral("45000 + i / 86400.0");
+  if (name == QLatin1String("mode")) return QString::number(kind);
+  if (name == QLatin1String("modename")) return QStringLiteral("'stored'");
+  if (name == QLatin1String("volt_amp_real_index")) return QStringLiteral("i % 4");
+  if (name == QLatin1String("current_amp_real_index1")) return QStringLiteral("i % 6");
+  if (name == QLatin1String("phase_angle")) return QStringLiteral("(i % 3600) * 0.1 - 180");
+  return column.type == ftFloat ? QStringLiteral("(i % 6000) * 0.1") : QStringLiteral("i % 4");
+}
+
+// Appends rows to a table straight through the engine, in one statement.
+void Fill(TADOConnection& connection, const QString& table, int rows, int kind = 0) {
+  QStringList names;
+  QStringList values;
+  for (const TColumn& column : connection.TableColumns(QStringLiteral("main"), table)) {
+    if (column.type == ftAutoInc) continue;
+    names << QuoteIdentifier(column.name);
+    values << (column.name == QLatin1String("bh") ? QStringLiteral("i") : ValueOf(column, kind));
+  }
+  connection.Execute(
+      {QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                      "SELECT i + 1 FROM n WHERE i < ?) SELECT %3 FROM n")
+           .arg(QuoteIdentifier(table), names.join(','), values.join(',')),
+       {rows}});
+}
+
+// A program folder whose database holds the given number of records in every live table and of
+// every kind in MEMOs, and the screen seen at the last check, so that the dialog is not scaled.
+struct ExportDatabase {
+  explicit ExportDatabase(int records) {
+    connection.SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
+    connection.Open();
+    for (const char* table : liveTables) Fill(connection, QString::fromLatin1(table), records);
+    for (int kind = 1; kind <= 5; ++kind) Fill(connection, QStringLiteral("MEMOs"), records, kind);
+    LastScreenWidth = ScreenSize().width();
+    LastScreenHeight = ScreenSize().height();
+    FormsScaled = 1;
+  }
+  ~ExportDatabase() { SetEdition(Edition::English); }
+  QString Prefix() const { return QDir(folder.Path()).filePath(QStringLiteral("dataout/import")); }
+
+  ProgramFolderFixture folder;
+  TADOConnection connection;
+};
+
+// Measures the peak memory above the use at the start and the records exported per second.
+struct ExportFigures {
+  ExportFigures() {
+    ResetPeakResident();
+    start = PeakResidentKilobytes();
+  }
+  void Report(benchmark::State& state, int records) const {
+    state.counters["peak_kB"] = static_cast<double>(PeakResidentKilobytes() - start);
+    state.counters["records/s"] = benchmark::Counter(
+        10.0 * records * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  }
+  long start;
+};
+
+void ExportClick(benchmark::State& state, Edition edition, const char* product) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  SetEdition(edition);
+  ExportFigures figures;
+  for (auto _ : state) {
+    QFile::remove(database.Prefix() + QString::fromLatin1(product));
+    Tfrmout dialog(database.connection);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(database.Prefix());
+    dialog.BitBtn1Click();
+    if (!QFile::exists(database.Prefix() + QString::fromLatin1(product)))
+      state.SkipWithError("the export failed");
+  }
+  figures.Report(state, records);
+}
+
+// English edition: the rebuild and the ten files.
+void BM_ExportXlsFiles(benchmark::State& state) {
+  ExportClick(state, Edition::English, "_VOLTAGE HARMONIC_store.xls");
+}
+BENCHMARK(BM_ExportXlsFiles)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Chinese edition: the rebuild and the workbook.
+void BM_ExportWorkbook(benchmark::State& state) {
+  ExportClick(state, Edition::Chinese, ".xls");
+  QGuiApplication::clipboard()->clear();
+}
+BENCHMARK(BM_ExportWorkbook)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The rebuild of the five store tables through the export queries, as the click starts.
+void BM_ExportRebuild(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
+  std::vector<ExportTable> tables = MakeExportTables(database.connection);
+  std::vector<MemoRebuildTarget> targets;
+  for (const ExportTable& table : tables) {
+    if (table.definition.memoKind != 0)
+      targets.push_back({table.definition.memoKind, *table.query});
+  }
+  ExportFigures figures;
+  for (auto _ : state) RebuildMemoTables(targets, qtemp);
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportRebuild)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The Chinese edition's check for records: the ten selects of every table.
+void BM_ExportPreCheckSelects(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
+  for (auto _ : state) {
+    for (const ExportQuery& query : ExportQueries()) {
+      qtemp.Close();
+      qtemp.SQL().clear();
+      qtemp.SQL() << query.sql;
+      qtemp.Open();
+      benchmark::DoNotOptimize(qtemp.RecordCount());
+    }
+    qtemp.Close();
+  }
+}
+BENCHMARK(BM_ExportPreCheckSelects)
+    ->Arg(65535)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Opening the ten export queries and reading every exported value once, as the English files
+// need them, with nothing written.
+void BM_ExportQueryReads(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    for (ExportTable& table : tables) {
+      table.query->Open();
+      const std::vector<TField*> fields = ExportedFields(table);
+      for (table.query->First(); !table.query->Eof(); table.query->Next()) {
+        for (TField* field : fields) benchmark::DoNotOptimize(field->Value());
+      }
+    }
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportQueryReads)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The English files alone, from store tables already filled: the queries' opening and reading
+// and the writing of the ten files.
+void BM_ExportAllTablesToXls(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    if (!ExportAllTablesToXls(tables, database.Prefix()).Ok()) state.SkipWithError("failed");
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportAllTablesToXls)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The Chinese edition's display texts of the ten tables, as their worksheets are pasted from, with
+// the queries' opening and reading; nothing is written.
+void BM_ExportWorkbookTexts(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  SetEdition(Edition::Chinese);
+  TProgressBar bar;
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    for (ExportTable& table : tables) {
+      table.query->Open();
+      benchmark::DoNotOptimize(WorkbookTableText(table, bar));
+    }
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportWorkbookTexts)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The store tables rebuilt by one statement each, straight through the engine.
+void PlainRebuild(TADOConnection& connection) {
+  static const QRegularExpression harmonic(QStringLiteral(R"(^(current|vol)(\d+)$)"));
+  for (int kind = 1; kind <= 5; ++kind) {
+    const QString table = QString::fromLatin1(storeTables[kind - 1]);
+    QStringList names;
+    QStringList sources;
+    for (const TColumn& column : connection.TableColumns(QStringLiteral("main"), table)) {
+      if (column.type == ftAutoInc || column.name == QLatin1String("max")) continue;
+      names << QuoteIdentifier(column.name);
+      const QRegularExpressionMatch order = harmonic.match(column.name);
+      QString source = column.name;
+      if (column.name == QLatin1String("mode")) source = QStringLiteral("bh");
+      if (column.name == QLatin1String("reactive_powe")) source = QStringLiteral("reactive_power");
+      if (column.name == QLatin1String("voltage_max;")) source = QStringLiteral("voltage_max");
+      if (order.hasMatch()) source = QStringLiteral("harmonic") + order.captured(2);
+      sources << QuoteIdentifier(source);
+    }
+    connection.Execute({QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table)), {}});
+    connection.Execute({QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM memos WHERE mode=%4")
+                            .arg(QuoteIdentifier(table), names.join(','), sources.join(','))
+                            .arg(kind),
+                        {}});
+  }
+}
+
+// The exported columns of a table read in one forward pass, straight through the engine.
+template <typename Visit>
+void PlainRead(TADOConnection& connection, const ExportTable& table, Visit&& visit) {
+  QStringList names;
+  std::vector<bool> computed;
+  for (const ExportColumn& column : ExportedColumns(table.definition)) {
+    computed.push_back(column.rule == ExportTextRule::Cosine ||
+                       column.rule == ExportTextRule::Sine);
+    names << (computed.back() ? QStringLiteral("NULL") : QuoteIdentifier(column.name));
+  }
+  QSqlQuery query =
+      connection.Execute({QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                              .arg(names.join(','), table.definition.sql.section(u' ', -1)),
+                          {}});
+  query.setForwardOnly(true);
+  while (query.next()) visit(query);
+}
+
+// The English files with the rebuild, the reading and the writing done plainly: one statement
+// per store table, one forward pass per table, the worksheet stream writer.
+void BM_ExportXlsFilesPlain(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  std::vector<ExportTable> tables = MakeExportTables(database.connection);
+  ExportFigures figures;
+  for (auto _ : state) {
+    PlainRebuild(database.connection);
+    for (const ExportTable& table : tables) {
+      QStringList titles;
+      for (const ExportColumn& column : ExportedColumns(table.definition))
+        titles << ExportTitle(column);
+      BiffWriter writer(database.Prefix() + table.definition.fileSuffix);
+      bool ok = writer.Open(titles, records).Ok();
+      std::vector<SheetCell> cells(static_cast<std::size_t>(titles.size()));
+      PlainRead(database.connection, table, [&](const QSqlQuery& row) {
+        for (int column = 0; column < titles.size(); ++column) {
+          const QVariant value = row.value(column);
+          if (value.isNull()) {
+            cells[column] = std::monostate{};
+          } else if (value.typeId() == QMetaType::LongLong) {
+            cells[column] = value.toLongLong();
+          } else {
+            cells[column] = value.toDouble();
+          }
+        }
+        ok = ok && writer.WriteRow(cells).Ok();
+      });
+      if (!ok || !writer.Finish().Ok()) state.SkipWithError("writing failed");
+    }
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportXlsFilesPlain)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A workbook of the ten tables with the rebuild and the reading done plainly and the stored
+// values written straight through libxlsxwriter in constant-memory mode: the floor under the
+// Chinese edition's export, which also makes display texts and pastes them.
+void BM_ExportWorkbookPlain(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  SetEdition(Edition::Chinese);
+  std::vector<ExportTable> tables = MakeExportTables(database.connection);
+  const QByteArray path = QFile::encodeName(database.Prefix() + QStringLiteral(".xlsx"));
+  QByteArray temporaryFolder = QFile::encodeName(database.folder.Path());
+  ExportFigures figures;
+  for (auto _ : state) {
+    PlainRebuild(database.connection);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = temporaryFolder.data();
+    lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
+    std::vector<lxw_worksheet*> worksheets;
+    for (const ExportTable& table : tables) {
+      worksheets.push_back(
+          workbook_add_worksheet(workbook, table.definition.worksheetName.toUtf8().constData()));
+    }
+    for (std::size_t sheet = 0; sheet < tables.size(); ++sheet) {
+      lxw_worksheet* worksheet = worksheets[sheet];
+      const std::vector<ExportColumn> columns = ExportedColumns(tables[sheet].definition);
+      worksheet_write_string(worksheet, 0, 0, "编号", nullptr);
+      for (std::size_t column = 0; column < columns.size(); ++column) {
+        worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(column + 1),
+                               ExportTitle(columns[column]).toUtf8().constData(), nullptr);
+      }
+      lxw_row_t row = 0;
+      PlainRead(database.connection, tables[sheet], [&](const QSqlQuery& values) {
+        ++row;
+        worksheet_write_number(worksheet, row, 0, row, nullptr);
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+          const QVariant value = values.value(column);
+          if (!value.isNull()) {
+            worksheet_write_number(worksheet, row, static_cast<lxw_col_t>(column + 1),
+                                   value.toDouble(), nullptr);
+          }
+        }
+      });
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR) state.SkipWithError("the workbook failed");
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportWorkbookPlain)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
