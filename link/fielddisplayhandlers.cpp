@@ -33,24 +33,6 @@ QString SineOf(const TField& field) {
                   FloatOf(field, "current"));
 }
 
-// The handler of a column with one rule for every record, e.g. ADOTable2phase_angleGetText.
-TFieldGetTextEvent WindowHandler(QuantityRule rule) {
-  return [rule](TField* Sender, QString& Text, bool) {
-    Text = RuleText(rule, *Sender, Sender->AsFloat());
-  };
-}
-
-// A handler that leaves the caller's text as it was when the text cannot be made.
-TFieldGetTextEvent KeepingTextOnFailure(TFieldGetTextEvent handler) {
-  return [handler](TField* Sender, QString& Text, bool DisplayText) {
-    try {
-      handler(Sender, Text, DisplayText);
-    } catch (const std::exception&) {
-      // The cell or readout row keeps the text it came with.
-    }
-  };
-}
-
 // ADOTable1rqGetText to ADOTable5rqGetText and ADOTable11rqGetText.
 void rqGetText(TField* Sender, QString& Text, bool) {
   try {
@@ -224,6 +206,23 @@ std::vector<FieldTexts> TableTexts(RecordTable table) {
 }
 
 }  // namespace
+
+// E.g. ADOTable2phase_angleGetText.
+TFieldGetTextEvent WindowHandler(QuantityRule rule) {
+  return [rule](TField* Sender, QString& Text, bool) {
+    Text = RuleText(rule, *Sender, Sender->AsFloat());
+  };
+}
+
+TFieldGetTextEvent KeepingTextOnFailure(TFieldGetTextEvent handler) {
+  return [handler](TField* Sender, QString& Text, bool DisplayText) {
+    try {
+      handler(Sender, Text, DisplayText);
+    } catch (const std::exception&) {
+      // The cell or readout row keeps the text it came with.
+    }
+  };
+}
 
 void BindFieldDisplayTexts(TCustomADODataSet& dataSet, RecordTable table) {
   for (const FieldTexts& texts : TableTexts(table)) {

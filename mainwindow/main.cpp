@@ -24,6 +24,7 @@
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
 #include "platform/mscomm.h"
+#include "reports/printfrm.h"
 #include "ui_main.h"
 
 Tfrmmain* frmmain = nullptr;
@@ -298,7 +299,14 @@ void Tfrmmain::BitBtn6Click() {
   CurrentDialogs().ShowModal(*frmoption);
 }
 void Tfrmmain::BitBtn32Click() {}
-void Tfrmmain::BitBtn7Click() {}
+void Tfrmmain::BitBtn7Click() {
+  if (frmprint == nullptr) frmprint = new Tfrmprint(*ADOConnection1, this);
+  const auto release = qScopeGuard([] {
+    delete frmprint;
+    frmprint = nullptr;
+  });
+  CurrentDialogs().ShowModal(*frmprint);
+}
 void Tfrmmain::N5Click() { BitBtn7Click(); }
 void Tfrmmain::N7Click() { BitBtn6Click(); }
 void Tfrmmain::N10Click() { BitBtn32Click(); }
