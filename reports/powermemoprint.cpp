@@ -40,7 +40,7 @@ constexpr PowerColumn columns[] = {
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent power                    kVA"), "appear_power"},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "reactive power                   kar"), "reactive_powe"},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "frequency                                       Hz"),
-     "frequency"},
+     "frequency", 1.1},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", " power    min                  kW"), "true_power_min"},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent   power        Min          kVA"),
      "app_power_min"},

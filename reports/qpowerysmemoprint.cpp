@@ -39,7 +39,7 @@ constexpr PowerColumn columns[] = {
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "              sinФ"), "sina"},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "phase angle      Ф        。"), "phase_angle"},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "frequency                                 Hz"),
-     "frequency"},
+     "frequency", 1.05},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current    min                  A"), "current_min"},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage   min                    V"), "voltage_min"},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current  peak      min          A"),

@@ -310,6 +310,23 @@ constexpr int powerReports[] = {0, 1, 2, 5, 6, 7};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
+// The texts joined by "|", readable in a failure.
+std::string Joined(const QStringList& texts) { return texts.join('|').toStdString(); }
+
+// The words of a text, between blanks of any width.
+QStringList Words(const QString& text) {
+  QStringList words{QString()};
+  for (const QChar c : text) {
+    if (!c.isSpace()) {
+      words.last() += c;
+    } else if (!words.last().isEmpty()) {
+      words << QString();
+    }
+  }
+  if (words.last().isEmpty()) words.removeLast();
+  return words;
+}
+
 // The texts that the control prints on the page, in page order.
 QStringList TextsOf(const TQRPage& page, const QString& name) {
   QStringList texts;
@@ -478,7 +495,7 @@ TEST_F(ReportsTest, EveryPageCarriesTheFrameAndThePageLineWithTheTotal) {
       for (const TQRPage& page : pages) {
         SCOPED_TRACE(page.number);
         const auto shows = [&](const char* name, const QString& text) {
-          EXPECT_EQ(TextsOf(page, QLatin1String(name)), QStringList{text}) << name;
+          EXPECT_EQ(Joined(TextsOf(page, QLatin1String(name))), text.toStdString()) << name;
         };
         shows("QRLabel1", Utf8(texts[0]));
         shows(modeLabel, Utf8(texts[1]));
@@ -534,7 +551,9 @@ TEST_F(ReportsTest, EveryCaptionPrintsWholeInsideItsColumn) {
                                                    ReportTextMetrics(caption->Font()))
                                         : QStringList{caption->Caption()};
           const QStringList printed = TextsOf(page, caption->objectName());
-          EXPECT_EQ(printed, lines) << caption->Caption().toStdString();
+          EXPECT_EQ(Joined(printed), Joined(lines));
+          // No word breaks between its letters.
+          EXPECT_EQ(Joined(Words(printed.join(' '))), Joined(Words(caption->Caption())));
           for (const TQRPage::Text& text : page.texts) {
             if (text.name != caption->objectName()) continue;
             EXPECT_TRUE(text.clip.contains(text.box))
@@ -815,11 +834,62 @@ TEST_F(ReportsTest, TheDisplayRulesPrintTheirTextsInEveryReport) {
               Utf8(chinese && value.chineseText != nullptr ? value.chineseText : value.text);
           const QStringList printed = Printed(report, pages, value.record, Utf8(value.field));
           ASSERT_FALSE(printed.isEmpty()) << value.field;
-          EXPECT_EQ(printed.join('|').toStdString(),
-                    QStringList(printed.size(), expected).join('|').toStdString())
+          EXPECT_EQ(Joined(printed), Joined(QStringList(printed.size(), expected)))
               << "record " << value.record << " " << value.field;
         }
       });
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The text of a PDF file, pages separated by form feeds.
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(ReportsTest, AReportWritesItsPagesToAPdfInEitherEdition) {
+  QTemporaryDir output;
+  for (int record = 0; record < 5; ++record) {
+    Insert(QStringLiteral("dyxb"), {{QStringLiteral("volt1"), 230},
+                                    {QStringLiteral("volt2"), 11.5},
+                                    {QStringLiteral("rq"), 45000.0 + record}});
+  }
+  for (const Edition edition : {Edition::English, Edition::Chinese}) {
+    const bool chinese = edition == Edition::Chinese;
+    SetEdition(edition);
+    TQdyxbprint report(ADOConnection1);
+    report.ADOQuery1.SQL() = QStringList{QStringLiteral("select * from dyxb  order by rq")};
+    report.ADOQuery1.Open();
+    const int pages = report.Prepare();
+    ASSERT_EQ(pages, 3);
+    ReportLabel(report, QStringLiteral("QRLabel9"))
+        ->SetCaption(chinese ? QStringLiteral("共 3   页") : QStringLiteral("Total 3   Page"));
+    const QString path =
+        output.filePath(chinese ? QStringLiteral("zh.pdf") : QStringLiteral("en.pdf"));
+    report.WritePdf(path);
+
+    const QStringList printed = PdfText(path).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 3);
+    for (int number = 1; number <= 3; ++number) {
+      // The text without its blanks, whose widths the PDF's text does not keep.
+      const QString page = printed[number - 1].simplified().remove(' ');
+      SCOPED_TRACE(page.toStdString());
+      const QStringList expected =
+          chinese ? QStringList{"谐波功率测试报告", QStringLiteral("第%1页共3页").arg(number),
+                                "谐波次数"}
+                  : QStringList{"Testreportofharmonicpowerclampmeter",
+                                QStringLiteral("%1PageTotal3Page").arg(number), "numerofharmonic"};
+      for (const QString& text : expected + QStringList{"H01230100", "H02125", "H20"}) {
+        EXPECT_TRUE(page.contains(text)) << text.toStdString();
+      }
     }
   }
 }
