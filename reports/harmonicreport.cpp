@@ -1,7 +1,5 @@
 #include "reports/harmonicreport.h"
 
-#include <numeric>
-
 #include "platform/adoquery.h"
 #include "platform/qrcontrols.h"
 #include "platform/quickrep.h"
@@ -31,22 +29,17 @@ void BuildHarmonicReport(TQuickRep& report, TADOQuery& query, const HarmonicRepo
 
   const double bandWidth = BandWidth(report);
   const double lineHeight = ReportTextMetrics(report.Font()).LineHeight();
-  auto* captions = new TQRBand(&report, rbColumnHeader, QStringLiteral("ColumnHeaderBand1"));
-  captions->SetHeight(layout.columnHeader);
-  captions->Frame = {true, true, true, true};
-  auto* detail = new TQRBand(&report, rbDetail, QStringLiteral("DetailBand1"));
-  detail->SetHeight(layout.detail);
-  detail->Frame = {true, true, true, true};
+  TQRBand* captions = AddBand(report, rbColumnHeader, QStringLiteral("ColumnHeaderBand1"),
+                              layout.columnHeader, {true, true, true, true});
+  TQRBand* detail = AddBand(report, rbDetail, QStringLiteral("DetailBand1"), layout.detail,
+                            {true, true, true, true});
 
   int rules = 1;
   const double rowHeight = layout.detail / rows;
   for (int row = 1; row < rows; ++row) {
     AddRule(detail, ++rules, qrsHorLine, 0, row * rowHeight - 0.5, bandWidth, 1);
   }
-  const double shares =
-      std::accumulate(layout.columns.begin(), layout.columns.end(), 0.0,
-                      [](double sum, const HarmonicColumn& column) { return sum + column.share; });
-  const double unit = bandWidth / shares;
+  const double unit = ShareWidth(report, layout.columns);
   const double rowTextTop = (rowHeight - lineHeight) / 2;
   double left = 0;
   for (int c = 1; c <= static_cast<int>(layout.columns.size()); ++c) {

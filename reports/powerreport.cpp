@@ -1,7 +1,5 @@
 #include "reports/powerreport.h"
 
-#include <numeric>
-
 #include "platform/adoquery.h"
 #include "platform/qrcontrols.h"
 #include "platform/quickrep.h"
@@ -26,20 +24,15 @@ void BuildPowerReport(TQuickRep& report, TADOQuery& query, const PowerReportLayo
   report.SetDataSet(&query);
   BuildReportFrame(report, layout.frame, layout.pageHeader, layout.pageFooter, places);
 
-  auto* captions = new TQRBand(&report, rbColumnHeader, QStringLiteral("ColumnHeaderBand1"));
-  captions->SetHeight(layout.columnHeader);
-  captions->Frame = {true, true, true, true};
-  auto* detail = new TQRBand(&report, rbDetail, QStringLiteral("DetailBand1"));
-  detail->SetHeight(layout.detail);
-  detail->Frame = {false, false, true, true};
+  TQRBand* captions = AddBand(report, rbColumnHeader, QStringLiteral("ColumnHeaderBand1"),
+                              layout.columnHeader, {true, true, true, true});
+  TQRBand* detail = AddBand(report, rbDetail, QStringLiteral("DetailBand1"), layout.detail,
+                            {false, false, true, true});
   auto* rowRule = new TQRShape(detail, QStringLiteral("QRShape2"));
   rowRule->SetShape(qrsHorLine);
   rowRule->SetBounds(0, layout.detail - 0.5, BandWidth(report), 1);
 
-  const double shares =
-      std::accumulate(layout.columns.begin(), layout.columns.end(), 0.0,
-                      [](double sum, const PowerColumn& column) { return sum + column.share; });
-  const double unit = BandWidth(report) / shares;
+  const double unit = ShareWidth(report, layout.columns);
   const double textTop = (layout.detail - ReportTextMetrics(layout.font).LineHeight()) / 2;
   double left = 0;
   int rules = 2;

@@ -1,8 +1,6 @@
 #include "reports/printfrm.h"
 
-#include <QGuiApplication>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QShowEvent>
 #include <array>
 #include <exception>
@@ -11,6 +9,7 @@
 #include "link/edition.h"
 #include "link/settings.h"
 #include "platform/dialogs.h"
+#include "platform/dialogwindow.h"
 #include "platform/handlererror.h"
 #include "platform/qrcontrols.h"
 #include "reports/dlxbprint.h"
@@ -109,13 +108,7 @@ constexpr int testOrder[] = {0, 5, 1, 6, 2, 7, 3, 8, 4, 9};
 Tfrmprint::Tfrmprint(TADOConnection& connection, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui_Tfrmprint>()), connection_(connection) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  SetFixedDialogWindow(*this);
   qtemp.SetConnection(&connection_);
   connect(ui_->BitBtn1, &QPushButton::clicked, this, &Tfrmprint::BitBtn1Click);
   if (CurrentEdition() == Edition::Chinese) FormCreate();

@@ -36,8 +36,7 @@ void BuildReportFrame(TQuickRep& report, const ReportFrame& frame, double header
   const QFont titleFont = ReportFont(QStringLiteral("宋体"), 18, true);
   const double titleHeight = ReportTextMetrics(titleFont).LineHeight();
 
-  auto* header = new TQRBand(&report, rbPageHeader, QStringLiteral("PageHeaderBand1"));
-  header->SetHeight(headerHeight);
+  TQRBand* header = AddBand(report, rbPageHeader, QStringLiteral("PageHeaderBand1"), headerHeight);
   const double line = headerHeight - metrics.LineHeight() - 1;
   auto* title = new TQRLabel(header, QStringLiteral("QRLabel1"));
   title->SetBounds(0, std::max(0.0, (line - titleHeight) / 2), width, titleHeight);
@@ -65,8 +64,7 @@ void BuildReportFrame(TQuickRep& report, const ReportFrame& frame, double header
                                       ReportText(frame, frame.pageWordText), left, line);
   AddWrittenLabel(header, frame.pageTotal, left + metrics.Width(pageWord->Caption()) + 2, line);
 
-  auto* footer = new TQRBand(&report, rbPageFooter, QStringLiteral("PageFooterBand1"));
-  footer->SetHeight(footerHeight);
+  TQRBand* footer = AddBand(report, rbPageFooter, QStringLiteral("PageFooterBand1"), footerHeight);
   auto* rule = new TQRShape(footer, QStringLiteral("QRShape1"));
   rule->SetShape(qrsHorLine);
   rule->SetBounds(0, 0, width, 1);
@@ -90,6 +88,14 @@ TQRLabel* ReportLabel(const TQuickRep& report, const QString& name) {
                            name.toStdString());
   }
   return label;
+}
+
+TQRBand* AddBand(TQuickRep& report, TQRBandType type, const QString& name, double height,
+                 TQRFrame frame) {
+  auto* band = new TQRBand(&report, type, name);
+  band->SetHeight(height);
+  band->Frame = frame;
+  return band;
 }
 
 double BandWidth(const TQuickRep& report) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <numeric>
+#include <span>
+
+#include "platform/quickrep.h"
 
 class TQRLabel;
-class TQuickRep;
 
 // What every report prints around its records: the page header, with the centred title over one
 // line of the mode, the test object, the instrument's serial number and the page line (["第"],
@@ -55,3 +58,16 @@ TQRLabel* ReportLabel(const TQuickRep& report, const QString& name);
 
 // The band's width in millimetres: the paper's between the margins.
 double BandWidth(const TQuickRep& report);
+
+// A band of the report: its type, name, height and frame lines.
+TQRBand* AddBand(TQuickRep& report, TQRBandType type, const QString& name, double height,
+                 TQRFrame frame = {});
+
+// The width in millimetres of one share of the band's width, which the columns' shares fill.
+template <class Column>
+double ShareWidth(const TQuickRep& report, std::span<const Column> columns) {
+  const double shares =
+      std::accumulate(columns.begin(), columns.end(), 0.0,
+                      [](double sum, const Column& column) { return sum + column.share; });
+  return BandWidth(report) / shares;
+}

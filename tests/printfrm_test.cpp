@@ -14,6 +14,7 @@
 #include "reports/powerprint.h"
 #include "reports/powerysprint.h"
 #include "reports/reportframe.h"
+#include "support/pagetexts.h"
 #include "support/printfixture.h"
 #include "support/settingswindow.h"
 
@@ -172,11 +173,8 @@ TEST_F(PrintDialogTest, AStoredReportPrintsTheRecordsThatItsRebuildCopied) {
   RecordPreviews();
   Click(dialog, 5);
   ASSERT_EQ(previews.size(), 1u);
-  QStringList ids;
-  for (const TQRPage::Text& text : previews[0].front().texts) {
-    if (text.name == QStringLiteral("QRDBText1")) ids << text.text;
-  }
-  EXPECT_EQ(ids, (QStringList{"3", "7", "12"}));
+  EXPECT_EQ(TextsOf(previews[0].front(), QStringLiteral("QRDBText1")),
+            (QStringList{"3", "7", "12"}));
   EXPECT_EQ(StoredNumbers(), (QStringList{"12", "3", "7"}));
   EXPECT_EQ(qpoowermemo, nullptr);
 }
@@ -194,9 +192,7 @@ TEST_F(PrintDialogTest, EmptyTestHeaderTextsLeaveTheirLabelsWithTheBlankAfterThe
     ASSERT_EQ(previews.size(), 1u);
     QStringList shown;
     for (const char* name : {"QRLabel7", "QRLabel33", "QRLabel4", "QRLabel6", "QRLabel9"}) {
-      for (const TQRPage::Text& text : previews[0].front().texts) {
-        if (text.name == QLatin1String(name)) shown << text.text;
-      }
+      shown << TextsOf(previews[0].front(), QLatin1String(name));
     }
     const QStringList expected =
         chinese ? QStringList{"仪器编号： ", "测试对象： ", "测试人： ", "测试日期： ", "共 1   页"}
@@ -257,9 +253,7 @@ TEST_F(PrintDialogTest, TheSelectorChangedDuringARebuildRunsTheReportsTestedLate
     Click(dialog, 5);
     QStringList modes;
     for (const std::vector<TQRPage>& pages : previews) {
-      for (const TQRPage::Text& text : pages.front().texts) {
-        if (text.name == QStringLiteral("QRLabel3")) modes << text.text;
-      }
+      modes << TextsOf(pages.front(), QStringLiteral("QRLabel3"));
     }
     EXPECT_EQ(modes, c.previewed);
     EXPECT_EQ(dialogs.messages, c.messages);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -22,6 +21,7 @@
 #include "reports/qthreememoprt.h"
 #include "reports/reportframe.h"
 #include "reports/threepowerysprint.h"
+#include "support/pagetexts.h"
 #include "support/printfixture.h"
 
 namespace {
@@ -325,15 +325,6 @@ QStringList Words(const QString& text) {
   }
   if (words.last().isEmpty()) words.removeLast();
   return words;
-}
-
-// The texts that the control prints on the page, in page order.
-QStringList TextsOf(const TQRPage& page, const QString& name) {
-  QStringList texts;
-  for (const TQRPage::Text& text : page.texts) {
-    if (text.name == name) texts << text.text;
-  }
-  return texts;
 }
 
 const TQRPage::Text* TextOf(const TQRPage& page, const QString& name) {
@@ -845,15 +836,6 @@ TEST_F(ReportsTest, TheDisplayRulesPrintTheirTextsInEveryReport) {
 }  // namespace
 
 namespace {
-
-// The text of a PDF file, pages separated by form feeds.
-QString PdfText(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 TEST_F(ReportsTest, AReportWritesItsPagesToAPdfInEitherEdition) {
   QTemporaryDir output;

@@ -98,6 +98,28 @@ struct PrintFixture {
   TADOQuery qtemp{QStringLiteral("qtemp")};
 };
 
+// A connection of Qt's SQLite driver of its own to the database file, as plain SQLite has.
+class PlainSqlite {
+ public:
+  explicit PlainSqlite(const QString& file)
+      : database_(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"))) {
+    database_.setDatabaseName(file);
+    database_.open();
+  }
+  ~PlainSqlite() {
+    database_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+  }
+  PlainSqlite(const PlainSqlite&) = delete;
+  PlainSqlite& operator=(const PlainSqlite&) = delete;
+
+  QSqlQuery Run(const QString& sql) { return QSqlQuery(sql, database_); }
+  QSqlDatabase& Database() { return database_; }
+
+ private:
+  QSqlDatabase database_;
+};
+
 void Load(TADOQuery& query, const char* statement) {
   query.Close();
   query.SQL().clear();
@@ -166,39 +188,33 @@ BENCHMARK(BM_PrintDataLayerPart)
 // held with the first page read.
 void BM_PrintPlainSqliteFirstPage(benchmark::State& state) {
   PrintFixture fixture(static_cast<int>(state.range(0)));
+  PlainSqlite plain(fixture.file);
+  QStringList columns;
+  for (const QString& column : DemoColumns()) columns << QStringLiteral("\"%1\"").arg(column);
+  const QString select = QStringLiteral(
+                             "SELECT volt_amp_real_index, current_amp_real_index1, %1 FROM power "
+                             "ORDER BY rq LIMIT %2")
+                             .arg(columns.join(','))
+                             .arg(recordsPerPage);
+  QImage page(1123, 794, QImage::Format_RGB32);
   long held = 0;
-  {
-    QSqlDatabase database =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-    database.setDatabaseName(fixture.file);
-    database.open();
-    QStringList columns;
-    for (const QString& column : DemoColumns()) columns << QStringLiteral("\"%1\"").arg(column);
-    const QString select = QStringLiteral(
-                               "SELECT volt_amp_real_index, current_amp_real_index1, %1 FROM "
-                               "power ORDER BY rq LIMIT %2")
-                               .arg(columns.join(','))
-                               .arg(recordsPerPage);
-    QImage page(1123, 794, QImage::Format_RGB32);
-    for (auto _ : state) {
-      const long before = HeapKilobytes();
-      QSqlQuery count(QStringLiteral("SELECT count(*) FROM power"), database);
-      count.next();
-      benchmark::DoNotOptimize(count.value(0).toInt());
-      page.fill(Qt::white);
-      QPainter painter(&page);
-      QSqlQuery rows(select, database);
-      for (int row = 0; rows.next(); ++row) {
-        for (int column = 0; column < DemoColumns().size(); ++column) {
-          painter.drawText(QPointF(40 + column * 50, 170 + row * 19),
-                           FormatValue(rows.value(0).toInt(), rows.value(1).toInt(), vkPower,
-                                       rows.value(column + 2).toFloat()));
-        }
+  for (auto _ : state) {
+    const long before = HeapKilobytes();
+    QSqlQuery count = plain.Run(QStringLiteral("SELECT count(*) FROM power"));
+    count.next();
+    benchmark::DoNotOptimize(count.value(0).toInt());
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QSqlQuery rows = plain.Run(select);
+    for (int row = 0; rows.next(); ++row) {
+      for (int column = 0; column < DemoColumns().size(); ++column) {
+        painter.drawText(QPointF(40 + column * 50, 170 + row * 19),
+                         FormatValue(rows.value(0).toInt(), rows.value(1).toInt(), vkPower,
+                                     rows.value(column + 2).toFloat()));
       }
-      held = HeapKilobytes() - before;
     }
+    held = HeapKilobytes() - before;
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("plain"));
   state.counters["heap_held_kB"] = static_cast<double>(held);
 }
 BENCHMARK(BM_PrintPlainSqliteFirstPage)
@@ -254,39 +270,33 @@ BENCHMARK(BM_RebuildMessageHandlingPart)
 void BM_RebuildPlainSqlite(benchmark::State& state) {
   const bool commitEachRow = state.range(1) != 0;
   PrintFixture fixture(static_cast<int>(state.range(0)));
-  {
-    QSqlDatabase database =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-    database.setDatabaseName(fixture.file);
-    database.open();
-    QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), database);
-    QSqlQuery(QStringLiteral("PRAGMA synchronous=NORMAL"), database);
-    QStringList targets{QStringLiteral("mode")};
-    QStringList sources{QStringLiteral("bh")};
-    for (const QString& column : StoredPowerColumns()) {
-      targets << QStringLiteral("\"%1\"").arg(
-          column == QLatin1String("reactive_power") ? QStringLiteral("reactive_powe")
-          : column == QLatin1String("voltage_max")  ? QStringLiteral("voltage_max;")
-                                                    : column);
-      sources << column;
-    }
-    for (auto _ : state) {
-      if (!commitEachRow) database.transaction();
-      QSqlQuery(QStringLiteral("DELETE FROM powermemo"), database);
-      QSqlQuery source(database);
-      source.exec(QStringLiteral("SELECT %1 FROM MEMOs WHERE mode = 1").arg(sources.join(',')));
-      QSqlQuery insert(database);
-      insert.prepare(
-          QStringLiteral("INSERT INTO powermemo (%1) VALUES (%2)")
-              .arg(targets.join(','), QStringList(targets.size(), QStringLiteral("?")).join(',')));
-      while (source.next()) {
-        for (int i = 0; i < targets.size(); ++i) insert.bindValue(i, source.value(i));
-        insert.exec();
-      }
-      if (!commitEachRow) database.commit();
-    }
+  PlainSqlite plain(fixture.file);
+  plain.Run(QStringLiteral("PRAGMA journal_mode=WAL"));
+  plain.Run(QStringLiteral("PRAGMA synchronous=NORMAL"));
+  QStringList targets{QStringLiteral("mode")};
+  QStringList sources{QStringLiteral("bh")};
+  for (const QString& column : StoredPowerColumns()) {
+    targets << QStringLiteral("\"%1\"").arg(
+        column == QLatin1String("reactive_power") ? QStringLiteral("reactive_powe")
+        : column == QLatin1String("voltage_max")  ? QStringLiteral("voltage_max;")
+                                                  : column);
+    sources << column;
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+  for (auto _ : state) {
+    if (!commitEachRow) plain.Database().transaction();
+    plain.Run(QStringLiteral("DELETE FROM powermemo"));
+    QSqlQuery source =
+        plain.Run(QStringLiteral("SELECT %1 FROM MEMOs WHERE mode = 1").arg(sources.join(',')));
+    QSqlQuery insert(plain.Database());
+    insert.prepare(
+        QStringLiteral("INSERT INTO powermemo (%1) VALUES (%2)")
+            .arg(targets.join(','), QStringList(targets.size(), QStringLiteral("?")).join(',')));
+    while (source.next()) {
+      for (int i = 0; i < targets.size(); ++i) insert.bindValue(i, source.value(i));
+      insert.exec();
+    }
+    if (!commitEachRow) plain.Database().commit();
+  }
 }
 BENCHMARK(BM_RebuildPlainSqlite)
     ->ArgNames({"records", "commit_each_row"})
