@@ -608,4 +608,929 @@
         <translation>正在导出数据...</translation>
     </message>
 </context>
+<context>
+    <name>Tfrmprint</name>
+    <message>
+        <source>Select Print</source>
+        <translation>打印选择</translation>
+    </message>
+    <message>
+        <source>Select report：</source>
+        <translation>选择报表：</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Single-phase power</source>
+        <translation>单相功率</translation>
+    </message>
+    <message>
+        <source>Single-phase power factor</source>
+        <translation>单相功率因数</translation>
+    </message>
+    <message>
+        <source>Three-phase power</source>
+        <translation>三相功率</translation>
+    </message>
+    <message>
+        <source>Current harmonic </source>
+        <translation>电流谐波</translation>
+    </message>
+    <message>
+        <source>Voltage harmonic </source>
+        <translation>电压谐波</translation>
+    </message>
+    <message>
+        <source>Single-phase power(store)</source>
+        <translation>单相功率(存储)</translation>
+    </message>
+    <message>
+        <source>Single-phase power factor(store)</source>
+        <translation>单相功率因数(存储)</translation>
+    </message>
+    <message>
+        <source>Three-phase power(store)</source>
+        <translation>三相功率(存储)</translation>
+    </message>
+    <message>
+        <source>Current harmonic(store)</source>
+        <translation>电流谐波(存储)</translation>
+    </message>
+    <message>
+        <source>Voltage harmonic(store)</source>
+        <translation>电压谐波(存储)</translation>
+    </message>
+    <message>
+        <source>Datase no data</source>
+        <translation>库中没有记录</translation>
+    </message>
+    <message>
+        <source>Instrument S/N： </source>
+        <translation>仪器编号： </translation>
+    </message>
+    <message>
+        <source>Object： </source>
+        <translation>测试对象： </translation>
+    </message>
+    <message>
+        <source>Operator： </source>
+        <translation>测试人： </translation>
+    </message>
+    <message>
+        <source>Date： </source>
+        <translation>测试日期： </translation>
+    </message>
+    <message>
+        <source>Total %1   Page</source>
+        <translation>共 %1   页</translation>
+    </message>
+</context>
+<context>
+    <name>Tqpower</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式 ：</translation>
+    </message>
+    <message>
+        <source>kW/1phase</source>
+        <translation>单相功率</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：  </translation>
+    </message>
+    <message>
+        <source>voltage    　　     V</source>
+        <translation>电压          V</translation>
+    </message>
+    <message>
+        <source>current                     A</source>
+        <translation>电流        A</translation>
+    </message>
+    <message>
+        <source>voltage peak            V</source>
+        <translation>电压 峰值      V</translation>
+    </message>
+    <message>
+        <source>current peak            A</source>
+        <translation>电流 峰值       A</translation>
+    </message>
+    <message>
+        <source> cosФ</source>
+        <translation>功率 因数   cosФ</translation>
+    </message>
+    <message>
+        <source>power               kW</source>
+        <translation>有功 功率      kW</translation>
+    </message>
+    <message>
+        <source>apparent power            kVA</source>
+        <translation>视在 功率    kVA</translation>
+    </message>
+    <message>
+        <source>reactive  power            kar</source>
+        <translation>无功 功率    kW</translation>
+    </message>
+    <message>
+        <source>frequency                      Hz</source>
+        <translation>频率          Hz</translation>
+    </message>
+    <message>
+        <source>power  min         kW</source>
+        <translation> 有功  功率 最小值   kW</translation>
+    </message>
+    <message>
+        <source>apparent  power   Min     kVA</source>
+        <translation> 视在  功率 最小值  kVA</translation>
+    </message>
+    <message>
+        <source>current   min               A</source>
+        <translation> 电流 最小值        A</translation>
+    </message>
+    <message>
+        <source>voltage  min            V</source>
+        <translation> 电压 最小值        V</translation>
+    </message>
+    <message>
+        <source>current  peak   min     A</source>
+        <translation> 电流  峰值 最小值   A</translation>
+    </message>
+    <message>
+        <source>voltage  peak    min     V</source>
+        <translation> 电压  峰值 最小值   V</translation>
+    </message>
+    <message>
+        <source>power  max         kW</source>
+        <translation> 有功  功率 最大值   kW</translation>
+    </message>
+    <message>
+        <source>apparent  power    max     kVA</source>
+        <translation> 视在  功率 最大值  kVA</translation>
+    </message>
+    <message>
+        <source>current  max             A</source>
+        <translation> 电流 最大值        A</translation>
+    </message>
+    <message>
+        <source>voltage   max            V</source>
+        <translation> 电压 最大值        V</translation>
+    </message>
+    <message>
+        <source>current  peak   max     A</source>
+        <translation> 电流  峰值 最大值   A</translation>
+    </message>
+    <message>
+        <source>voltage  peak   max     V</source>
+        <translation> 电压  峰值 最大值   V</translation>
+    </message>
+</context>
+<context>
+    <name>Tprintpowerys</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>Ф/1phase</source>
+        <translation>单相功率因数</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核</translation>
+    </message>
+    <message>
+        <source>Approval by： </source>
+        <translation>批准 </translation>
+    </message>
+    <message>
+        <source>voltage                   　v</source>
+        <translation>电压                      V</translation>
+    </message>
+    <message>
+        <source>current  　　        　     A</source>
+        <translation>电流                    A</translation>
+    </message>
+    <message>
+        <source>voltag peak              V</source>
+        <translation>电压 峰值            V</translation>
+    </message>
+    <message>
+        <source>current peak                A</source>
+        <translation>电流 峰值             A</translation>
+    </message>
+    <message>
+        <source>      cosФ</source>
+        <translation>功率 因数      cosФ</translation>
+    </message>
+    <message>
+        <source>              sinФ</source>
+        <translation>反功率   因数                sinФ</translation>
+    </message>
+    <message>
+        <source>phase angle               。</source>
+        <translation>相角                  。</translation>
+    </message>
+    <message>
+        <source>frequency                                 Hz</source>
+        <translation>频率                   Hz</translation>
+    </message>
+    <message>
+        <source>current    min      　　      A</source>
+        <translation>  电流  最小值                 A</translation>
+    </message>
+    <message>
+        <source>voltage   min                  V</source>
+        <translation> 电压   最小值                 V</translation>
+    </message>
+    <message>
+        <source>current   peak      min        A</source>
+        <translation>  电流    峰值 最小值      A</translation>
+    </message>
+    <message>
+        <source>voltage   peak     min        V</source>
+        <translation>  电压     峰值 最小值      V</translation>
+    </message>
+    <message>
+        <source>current   max                    A</source>
+        <translation> 电流   最大值                  A</translation>
+    </message>
+    <message>
+        <source>voltage    max                    V</source>
+        <translation>  电压  最大值                  V</translation>
+    </message>
+    <message>
+        <source>current   peak     max        A</source>
+        <translation> 电流    峰值 最大值      A</translation>
+    </message>
+    <message>
+        <source> voltage    peak      max         V</source>
+        <translation>  电压     峰值 最大值      V</translation>
+    </message>
+</context>
+<context>
+    <name>Tqthreepower</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>MODE： </source>
+        <translation>测试模式： </translation>
+    </message>
+    <message>
+        <source>kW/Ф/3phase</source>
+        <translation>三相功率</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>voltage                           V</source>
+        <translation>电压                      V</translation>
+    </message>
+    <message>
+        <source>current                           A</source>
+        <translation>电流                      A</translation>
+    </message>
+    <message>
+        <source>voltage peak                   V</source>
+        <translation>电压 峰值             V</translation>
+    </message>
+    <message>
+        <source>current peak                A</source>
+        <translation>电流 峰值             A</translation>
+    </message>
+    <message>
+        <source>         cosФ</source>
+        <translation>功率 因数         CosФ</translation>
+    </message>
+    <message>
+        <source>        sinФ</source>
+        <translation>反功率 因数           SinФ</translation>
+    </message>
+    <message>
+        <source>phase angle      Ф        o</source>
+        <translation>相角             Ф       o</translation>
+    </message>
+    <message>
+        <source> power                         kW</source>
+        <translation>有功 功率            kW</translation>
+    </message>
+    <message>
+        <source>apparent power             kVA</source>
+        <translation>视在 功率           kVA</translation>
+    </message>
+    <message>
+        <source>frequency                                    Hz</source>
+        <translation>频率                      Hz</translation>
+    </message>
+    <message>
+        <source>  power     min                     kW</source>
+        <translation>  有功     功率 最小值    kW</translation>
+    </message>
+    <message>
+        <source>apparent  power      min       kVA</source>
+        <translation>  视在     功率 最小值    kVA</translation>
+    </message>
+    <message>
+        <source>current     min                      A</source>
+        <translation>  电流 最小值                   A</translation>
+    </message>
+    <message>
+        <source>voltage      min                       V</source>
+        <translation>  电压 最小值                    V</translation>
+    </message>
+    <message>
+        <source>current  peak      min          A</source>
+        <translation>  电流     峰值 最小值      A</translation>
+    </message>
+    <message>
+        <source>voltage  peak     min          V</source>
+        <translation>  电压     峰值 最小值      V</translation>
+    </message>
+    <message>
+        <source> power     max                    kW</source>
+        <translation>  有功     功率 最大值     kW</translation>
+    </message>
+    <message>
+        <source>apparent power       max       kVA</source>
+        <translation>  视在     功率 最大值    kVA</translation>
+    </message>
+    <message>
+        <source>current     max                      A</source>
+        <translation>  电流  最大值                   A</translation>
+    </message>
+    <message>
+        <source>voltage     max                      V</source>
+        <translation>  电压 最大值                   V</translation>
+    </message>
+    <message>
+        <source>current  peak      max          A</source>
+        <translation>  电流     峰值 最大值      A</translation>
+    </message>
+    <message>
+        <source>voltage peak       max         V</source>
+        <translation>  电压     峰值 最大值      V</translation>
+    </message>
+</context>
+<context>
+    <name>TQdlxb</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告    </translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>current harmonic</source>
+        <translation>电流谐波</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>numer of harmonic</source>
+        <translation>谐波次数</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>harmonic　％</source>
+        <translation>谐波　％</translation>
+    </message>
+    <message>
+        <source>F THD　％</source>
+        <translation>F THD　％</translation>
+    </message>
+    <message>
+        <source>R THD　％</source>
+        <translation>R THD　％</translation>
+    </message>
+</context>
+<context>
+    <name>TQdyxbprint</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>voltage harmonic</source>
+        <translation>电压谐波</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>numer of harmonic</source>
+        <translation>谐波次数</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>harmonic　％</source>
+        <translation>谐波　％</translation>
+    </message>
+    <message>
+        <source>F THD　％</source>
+        <translation>F THD　％</translation>
+    </message>
+    <message>
+        <source>R THD　％</source>
+        <translation>R THD　％</translation>
+    </message>
+</context>
+<context>
+    <name>Tqpoowermemo</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode ： </source>
+        <translation>测试模式 ： </translation>
+    </message>
+    <message>
+        <source>kW/1phase</source>
+        <translation>单相功率</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>编        号</translation>
+    </message>
+    <message>
+        <source>voltage                  V</source>
+        <translation>电压                    V</translation>
+    </message>
+    <message>
+        <source>current                     A</source>
+        <translation>电流                    A</translation>
+    </message>
+    <message>
+        <source>voltage  peak                    V</source>
+        <translation>电压 峰值             V</translation>
+    </message>
+    <message>
+        <source>current    peak                       A</source>
+        <translation>电流 峰值             A</translation>
+    </message>
+    <message>
+        <source>                cosФ</source>
+        <translation>功率 因数     cosФ</translation>
+    </message>
+    <message>
+        <source>power                              kW</source>
+        <translation>有功 功率           kW</translation>
+    </message>
+    <message>
+        <source>apparent power                    kVA</source>
+        <translation>视在 功率           kVA</translation>
+    </message>
+    <message>
+        <source>reactive power                   kar</source>
+        <translation>无功 功率           kW</translation>
+    </message>
+    <message>
+        <source>frequency                                       Hz</source>
+        <translation>频率                      Hz</translation>
+    </message>
+    <message>
+        <source> power    min                  kW</source>
+        <translation>  有功    功率 最小值     kW</translation>
+    </message>
+    <message>
+        <source>apparent   power        Min          kVA</source>
+        <translation>  视在    功率 最小值   kVA</translation>
+    </message>
+    <message>
+        <source>Current        Min                          A</source>
+        <translation>  电流 最小值                  A</translation>
+    </message>
+    <message>
+        <source>Voltage      Min                           V</source>
+        <translation>  电压 最小值                  V</translation>
+    </message>
+    <message>
+        <source>  current       peak         min            A</source>
+        <translation>  电流    峰值 最小值      A</translation>
+    </message>
+    <message>
+        <source>  voltage     peak        min           V</source>
+        <translation>  电压    峰值 最小值      V</translation>
+    </message>
+    <message>
+        <source>    power        max                           kW</source>
+        <translation>  有功    功率 最大值    kW</translation>
+    </message>
+    <message>
+        <source>apparent    power       max        kVA</source>
+        <translation>   视在    功率 最大值   kVA</translation>
+    </message>
+    <message>
+        <source>   current      max                           A</source>
+        <translation>  电流 最大值                  A</translation>
+    </message>
+    <message>
+        <source>voltage    max                      V</source>
+        <translation>  电压 最大值                 V</translation>
+    </message>
+    <message>
+        <source>current  peak    max           A</source>
+        <translation>  电流    峰值 最大值     A</translation>
+    </message>
+    <message>
+        <source>voltage  peak    max         V</source>
+        <translation>  电压    峰值 最大值      V</translation>
+    </message>
+</context>
+<context>
+    <name>Tqpowerysmemoprf</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>MODE： </source>
+        <translation>测试模式： </translation>
+    </message>
+    <message>
+        <source>Ф/1phase</source>
+        <translation>单相功率因数</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>        Id</source>
+        <translation>编           号</translation>
+    </message>
+    <message>
+        <source>voltage                           V</source>
+        <translation>电压                      V</translation>
+    </message>
+    <message>
+        <source>current                           A</source>
+        <translation>电流                    A</translation>
+    </message>
+    <message>
+        <source>voltage peak                 V</source>
+        <translation>电压 峰值            V</translation>
+    </message>
+    <message>
+        <source>current   peak                 A</source>
+        <translation>电流 峰值             A</translation>
+    </message>
+    <message>
+        <source>      cosФ</source>
+        <translation>功率 因数      cosФ</translation>
+    </message>
+    <message>
+        <source>              sinФ</source>
+        <translation>反功率   因数               sinФ</translation>
+    </message>
+    <message>
+        <source>phase angle      Ф        。</source>
+        <translation>相角            Ф      。</translation>
+    </message>
+    <message>
+        <source>frequency                                 Hz</source>
+        <translation>频率                   Hz</translation>
+    </message>
+    <message>
+        <source>current    min                  A</source>
+        <translation>  电流 最小值                 A</translation>
+    </message>
+    <message>
+        <source>voltage   min                    V</source>
+        <translation>  电压 最小值                  V</translation>
+    </message>
+    <message>
+        <source>current  peak      min          A</source>
+        <translation>  电流     峰值 最小值      A</translation>
+    </message>
+    <message>
+        <source>voltage  peak       min          V</source>
+        <translation>  电压     峰值 最小值      V</translation>
+    </message>
+    <message>
+        <source>current   max                    A</source>
+        <translation>  电流 最大值                  A</translation>
+    </message>
+    <message>
+        <source>voltage     max                   V</source>
+        <translation>  电压 最大值                  V</translation>
+    </message>
+    <message>
+        <source>current  peak     max        A</source>
+        <translation>  电流     峰值 最大值      A</translation>
+    </message>
+    <message>
+        <source>voltage  peak     max         V</source>
+        <translation>  电压     峰值 最大值      V</translation>
+    </message>
+</context>
+<context>
+    <name>Tqthreememo</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>kW/Ф /3phase</source>
+        <translation>三相功率</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Cerson：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>  　Id</source>
+        <translation>编         号</translation>
+    </message>
+    <message>
+        <source>voltage                           V</source>
+        <translation>电压                      V</translation>
+    </message>
+    <message>
+        <source>current                           A</source>
+        <translation>电流                      A</translation>
+    </message>
+    <message>
+        <source>voltage peak                 V</source>
+        <translation>电压 峰值             V</translation>
+    </message>
+    <message>
+        <source>current peak                A</source>
+        <translation>电流 峰值             A</translation>
+    </message>
+    <message>
+        <source>         cosФ</source>
+        <translation>功率 因数         CosФ</translation>
+    </message>
+    <message>
+        <source>          sinФ</source>
+        <translation>反功率 因数           SinФ</translation>
+    </message>
+    <message>
+        <source>phase angle      Ф       o</source>
+        <translation>相角             Ф       o</translation>
+    </message>
+    <message>
+        <source>power                     kW</source>
+        <translation>有功 功率            kW</translation>
+    </message>
+    <message>
+        <source>apparent power               kVA</source>
+        <translation>视在 功率           kVA</translation>
+    </message>
+    <message>
+        <source>reactive  power                    kar</source>
+        <translation>无功 功率           kVA</translation>
+    </message>
+    <message>
+        <source>frequency                                 Hz</source>
+        <translation>频率                      Hz</translation>
+    </message>
+    <message>
+        <source> power    min                  kW</source>
+        <translation> 有功    功率 最小值    kW</translation>
+    </message>
+    <message>
+        <source>apparent power     min       kVA</source>
+        <translation>  视在    功率 最小值    kVA</translation>
+    </message>
+    <message>
+        <source>current     min                     A</source>
+        <translation>  电流 最小值                  A</translation>
+    </message>
+    <message>
+        <source>voltage      min                      V</source>
+        <translation>  电压 最小值                   V</translation>
+    </message>
+    <message>
+        <source>current   peak       min         A</source>
+        <translation>  电流     峰值 最小值      A</translation>
+    </message>
+    <message>
+        <source>voltage  peak      min         V</source>
+        <translation>  电压     峰值 最小值      V</translation>
+    </message>
+    <message>
+        <source>  power      max                    kW</source>
+        <translation>  有功     功率 最大值    kW</translation>
+    </message>
+    <message>
+        <source>apparent power      max      kVA</source>
+        <translation>  视在     功率 最大值    kVA</translation>
+    </message>
+    <message>
+        <source>current     max                      A</source>
+        <translation>  电流  最大值                   A</translation>
+    </message>
+    <message>
+        <source>voltage     max                      V</source>
+        <translation>  电压 最大值                   V</translation>
+    </message>
+    <message>
+        <source>current   peak      max         A</source>
+        <translation>  电流     峰值 最大值      A</translation>
+    </message>
+    <message>
+        <source>voltage  peak      max        V</source>
+        <translation>  电压     峰值 最大值      V</translation>
+    </message>
+</context>
+<context>
+    <name>Tqdlxbmemoprt</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告    </translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>current harmonic</source>
+        <translation>电流谐波</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>numer of harmonic</source>
+        <translation>谐波次数</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>harmonic　％</source>
+        <translation>谐波　％</translation>
+    </message>
+    <message>
+        <source>F THD　％</source>
+        <translation>F THD　％</translation>
+    </message>
+    <message>
+        <source>R THD　％</source>
+        <translation>R THD　％</translation>
+    </message>
+</context>
+<context>
+    <name>Tqdyxbmemo</name>
+    <message>
+        <source>Test report of harmonic power clamp meter</source>
+        <translation>谐波功率测试报告</translation>
+    </message>
+    <message>
+        <source>Mode：</source>
+        <translation>测试模式：</translation>
+    </message>
+    <message>
+        <source>voltage harmonic</source>
+        <translation>电压谐波</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Censor：</source>
+        <translation>审核：</translation>
+    </message>
+    <message>
+        <source>Approval by：</source>
+        <translation>批准：</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>numer of harmonic</source>
+        <translation>谐波次数</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>harmonic　％</source>
+        <translation>谐波　％</translation>
+    </message>
+    <message>
+        <source>F THD　％</source>
+        <translation>F THD　％</translation>
+    </message>
+    <message>
+        <source>R THD　％</source>
+        <translation>R THD　％</translation>
+    </message>
+</context>
 </TS>

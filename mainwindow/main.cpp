@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/mscomm.h"
 #include "reports/outfrm.h"
+#include "reports/printfrm.h"
 #include "ui_main.h"
 
 Tfrmmain* frmmain = nullptr;
@@ -306,7 +307,14 @@ void Tfrmmain::BitBtn32Click() {
   });
   CurrentDialogs().ShowModal(*frmout);
 }
-void Tfrmmain::BitBtn7Click() {}
+void Tfrmmain::BitBtn7Click() {
+  if (frmprint == nullptr) frmprint = new Tfrmprint(*ADOConnection1, this);
+  const auto release = qScopeGuard([] {
+    delete frmprint;
+    frmprint = nullptr;
+  });
+  CurrentDialogs().ShowModal(*frmprint);
+}
 void Tfrmmain::N5Click() { BitBtn7Click(); }
 void Tfrmmain::N7Click() { BitBtn6Click(); }
 void Tfrmmain::N10Click() { BitBtn32Click(); }

@@ -1,8 +1,6 @@
 #include "mainwindow/option.h"
 
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <exception>
@@ -18,6 +16,7 @@
 #include "mainwindow/windowsettings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/dialogwindow.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/textnumber.h"
@@ -49,13 +48,7 @@ void Associate(QSpinBox* upDown, QLineEdit* edit) {
 Tfrmoption::Tfrmoption(Tfrmmain& window)
     : QDialog(&window), ui_(std::make_unique<Ui_Tfrmoption>()), window_(window) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  SetFixedDialogWindow(*this);
   ui_->DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
   Associate(ui_->UpDown1, ui_->Edit2);
   Associate(ui_->UpDown2, ui_->Edit3);

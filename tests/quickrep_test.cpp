@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +16,7 @@
 #include "platform/reporttext.h"
 #include "support/dataawarefixture.h"
 #include "support/demoreport.h"
+#include "support/pagetexts.h"
 #include "support/recordingdialogs.h"
 
 namespace {
@@ -33,15 +33,6 @@ std::vector<TQRBandType> BandTypes(const TQRPage& page) {
   return types;
 }
 
-// The texts that the control prints on the page, in page order.
-QStringList TextsOf(const TQRPage& page, const QString& name) {
-  QStringList texts;
-  for (const TQRPage::Text& text : page.texts) {
-    if (text.name == name) texts << text.text;
-  }
-  return texts;
-}
-
 // The texts whose tops lie on the line at top, from left to right.
 QStringList TextLine(const TQRPage& page, double top) {
   std::vector<const TQRPage::Text*> line;
@@ -54,17 +45,6 @@ QStringList TextLine(const TQRPage& page, double top) {
   QStringList texts;
   for (const TQRPage::Text* text : line) texts << text->text;
   return texts;
-}
-
-// The text of a PDF file, pages separated by form feeds.
-QString PdfText(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
-    throw std::runtime_error("pdftotext failed on " + path.toStdString());
-  }
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 class QuickRepTest : public DataAwareTest {
