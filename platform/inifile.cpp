@@ -2,23 +2,40 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringList>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <optional>
 
 #include "platform/errors.h"
 
 namespace {
 
-QStringList ReadLines(const QString& path) {
+const char* const chineseCodePage = "GB18030";
+
+// The file's text as lines, and the code page it is written in.
+struct FileText {
+  QStringList lines;
+  bool gb18030 = false;
+};
+
+FileText ReadFileText(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QString text = QString::fromUtf8(file.readAll());
+  const QByteArray bytes = file.readAll();
+  FileText read;
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QString text = utf8.decode(bytes);
+  // A Qt without the code page (built without ICU) keeps the UTF-8 reading.
+  if (QStringDecoder chinese(chineseCodePage); utf8.hasError() && chinese.isValid()) {
+    read.gb18030 = true;
+    text = chinese.decode(bytes);
+  }
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList lines = text.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+  read.lines = text.split(QLatin1Char('\n'));
+  if (!read.lines.isEmpty() && read.lines.last().isEmpty()) read.lines.removeLast();
+  return read;
 }
 
 // The section a header line opens, if it is one.
@@ -64,9 +81,11 @@ Place Find(const QStringList& lines, const QString& section, const QString& key)
 
 }  // namespace
 
+TIniFile::TIniFile(QString path) : path_(std::move(path)), lines_(ReadFileText(path_).lines) {}
+
 QString TIniFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const {
-  const Place place = Find(ReadLines(path_), section, key);
+  const Place place = Find(lines_, section, key);
   return place.keyLine >= 0 ? place.value : defaultValue;
 }
 
@@ -77,7 +96,9 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int defaul
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  QStringList lines = ReadLines(path_);
+  // What other writers wrote since this object read the file stays.
+  FileText file = ReadFileText(path_);
+  QStringList& lines = file.lines;
   const Place place = Find(lines, section, key);
   const QString line = key + QLatin1Char('=') + value;
   if (place.keyLine >= 0) {
@@ -88,13 +109,17 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
   }
 
-  QSaveFile file(path_);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (file.commit()) return;
+  const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  QSaveFile saved(path_);
+  if (saved.open(QIODevice::WriteOnly)) {
+    saved.write(file.gb18030 ? QStringEncoder(chineseCodePage).encode(text) : text.toUtf8());
+    if (saved.commit()) {
+      lines_ = std::move(lines);
+      return;
+    }
   }
   throw FileOpenError(
-      QStringLiteral("Unable to write to %1: %2").arg(path_, file.errorString()).toStdString());
+      QStringLiteral("Unable to write to %1: %2").arg(path_, saved.errorString()).toStdString());
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
