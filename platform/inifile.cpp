@@ -31,23 +31,29 @@ FileText ReadFileText(const QString& path) {
     text = chinese.decode(bytes);
   }
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  read.lines = text.split(QLatin1Char('\n'));
-  if (!read.lines.isEmpty() && read.lines.last().isEmpty()) read.lines.removeLast();
+  // Lines end with CR LF, LF or CR.
+  const QStringView all = text;
+  qsizetype start = 0;
+  for (qsizetype n = 0; n < all.size(); ++n) {
+    if (all[n] != QLatin1Char('\r') && all[n] != QLatin1Char('\n')) continue;
+    read.lines << all.mid(start, n - start).toString();
+    if (all[n] == QLatin1Char('\r') && n + 1 < all.size() && all[n + 1] == QLatin1Char('\n')) ++n;
+    start = n + 1;
+  }
+  if (start < all.size()) read.lines << all.mid(start).toString();
   return read;
 }
 
 // The section a header line opens, if it is one.
-std::optional<QString> SectionOf(const QString& line) {
-  const QString trimmed = line.trimmed();
+std::optional<QStringView> SectionOf(QStringView line) {
+  const QStringView trimmed = line.trimmed();
   if (!trimmed.startsWith(QLatin1Char('[')) || !trimmed.endsWith(QLatin1Char(']'))) {
     return std::nullopt;
   }
   return trimmed.mid(1, trimmed.size() - 2).trimmed();
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Where a key stands: the index of its line, or where a new key of the section would go.
 struct Place {
@@ -60,20 +66,21 @@ Place Find(const QStringList& lines, const QString& section, const QString& key)
   Place place;
   bool inSection = false;
   for (qsizetype n = 0; n < lines.size(); ++n) {
-    if (const std::optional<QString> header = SectionOf(lines[n])) {
+    const QStringView line = lines[n];
+    if (const std::optional<QStringView> header = SectionOf(line)) {
       if (inSection) return place;
       inSection = place.sectionEnd < 0 && SameName(*header, section);
       if (inSection) place.sectionEnd = n + 1;
       continue;
     }
     if (!inSection) continue;
-    const QString& line = lines[n];
-    if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char(';'))) continue;
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) continue;
     place.sectionEnd = n + 1;
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals < 0 || !SameName(line.left(equals).trimmed(), key)) continue;
     place.keyLine = n;
-    place.value = line.mid(equals + 1).trimmed();
+    place.value = line.mid(equals + 1).trimmed().toString();
     return place;
   }
   return place;
