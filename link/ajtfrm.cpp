@@ -51,8 +51,8 @@ void Restart() {
   if (restartingWindow != nullptr) restartingWindow->CloseSerialPort();
   StopRequested = 1;
   if (restartingWindow != nullptr) restartingWindow->HideWindow();
-  // The box waits for the user before the program is asked to end: once it is, no event loop runs
-  // any more, a box's neither, and the box would never show.
+  // The box is shown, and waits for the user, before the program is asked to end: from then on
+  // no event loop runs, the box's own neither, and it would never show.
   const QString program = ProgramPath(QStringLiteral("\\K4410.exe"));
   if (!QFile::exists(program))
     CurrentDialogs().ShowMessage(QStringLiteral("Not Founded K4410.exe "));
