@@ -19,8 +19,11 @@ const char* const englishTitle = "Harmonic Power Clamp Meter";
 
 }  // namespace
 
-bool RefuseSecondInstance() {
-  if (!FindWindowTitle(StoredTitle())) return false;
+bool RefuseSecondInstance(WindowTitleRegistration& registration) {
+  const QString title = StoredTitle();
+  // The boxes are titled by the program's title from here on.
+  SetApplicationTitle(title);
+  if (registration.Register(title)) return false;
   CurrentDialogs().ShowMessage(QCoreApplication::translate("Program", "Program is running!"));
   return true;
 }
@@ -31,7 +34,10 @@ int RunProgram(Edition edition) {
   // Qt reads and writes numbers with "." already; the C library follows the user's locale
   // unless told otherwise.
   std::setlocale(LC_NUMERIC, "C");
-  if (RefuseSecondInstance()) return 0;
+  // The title is claimed before anything touches the database: of two programs started at the
+  // same moment exactly one runs.
+  WindowTitleRegistration registration;
+  if (RefuseSecondInstance(registration)) return 0;
   if (edition == Edition::English) {
     SetApplicationTitle(QString::fromLatin1(englishTitle));
   }
@@ -49,8 +55,7 @@ int RunProgram(Edition edition) {
     frmmain = nullptr;
     return 1;
   }
-  // The window is found under whatever title it shows.
-  WindowTitleRegistration registration;
+  // The claim follows the window's caption.
   registration.Register(frmmain->windowTitle());
   QObject::connect(frmmain, &QWidget::windowTitleChanged,
                    [&registration](const QString& title) { registration.Register(title); });

@@ -513,6 +513,14 @@
         <source>Stoped</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>The folder %1 for the received data cannot be created: %2</source>
+        <translation>无法创建接收数据的文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 for the received data cannot be written: %2</source>
+        <translation>无法写入接收数据的文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmoption</name>

@@ -51,10 +51,12 @@ void Restart() {
   if (restartingWindow != nullptr) restartingWindow->CloseSerialPort();
   StopRequested = 1;
   if (restartingWindow != nullptr) restartingWindow->HideWindow();
-  QCoreApplication::quit();
+  // The box is shown, and waits for the user, before the program is asked to end: from then on
+  // no event loop runs, the box's own neither, and it would never show.
   const QString program = ProgramPath(QStringLiteral("\\K4410.exe"));
   if (!QFile::exists(program))
     CurrentDialogs().ShowMessage(QStringLiteral("Not Founded K4410.exe "));
+  QCoreApplication::quit();
   QProcess::startDetached(program, {}, ProgramFolder());
 }
 

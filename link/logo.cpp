@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <csetjmp>
 #include <cstdio>
 
@@ -9,6 +10,11 @@
 #include <jpeglib.h>
 
 namespace {
+
+// A logo file larger than this counts as no picture, as does a picture that would take more than
+// Qt's own limit for reading images when decoded.
+constexpr qint64 MaxFileBytes = qint64{64} << 20;
+constexpr qint64 MaxPictureBytes = qint64{256} << 20;
 
 // libjpeg reports a fatal error through error_exit, which must not return; it jumps back to the
 // decoding routine, which then releases the decompressor.
@@ -33,6 +39,8 @@ bool Decompress(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
+  jpeg_calc_output_dimensions(&info);
+  if (qint64{info.output_width} * info.output_height * 3 > MaxPictureBytes) return false;
   jpeg_start_decompress(&info);
   image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                  QImage::Format_RGB888);
@@ -61,10 +69,16 @@ QImage DecodeJpeg(const QByteArray& bytes) {
 }
 
 QImage LoadLogoPicture(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("bmp")) return QImage(path, "BMP");
+  const QFileInfo info(path);
+  if (info.size() > MaxFileBytes) return {};
+  const QString suffix = info.suffix().toLower();
+  if (suffix == QLatin1String("bmp")) {
+    QImageReader reader(path, "BMP");
+    reader.setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
+    return reader.read();
+  }
   if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return DecodeJpeg(file.readAll());
+  return DecodeJpeg(file.read(MaxFileBytes));
 }

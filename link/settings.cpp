@@ -1,7 +1,5 @@
 #include "link/settings.h"
 
-#include <QGuiApplication>
-
 #include "link/edition.h"
 #include "platform/inifile.h"
 #include "platform/programfolder.h"
@@ -19,12 +17,10 @@ QString DefaultTitle() {
                                               : QStringLiteral("Harmonic Power Clamp Meter");
 }
 
-QString StoredTitle() {
-  return SysOptionFile().ReadString(QStringLiteral("data"), TitleKey(), DefaultTitle());
+QString StoredTitle(const TIniFile& sysoption) {
+  return sysoption.ReadString(QStringLiteral("data"), TitleKey(), DefaultTitle());
 }
+
+QString StoredTitle() { return StoredTitle(SysOptionFile()); }
 
 QString DefaultIconPath() { return ProgramPath(QStringLiteral("\\icon\\11-12.jpg")); }
-
-void SetApplicationTitle(const QString& title) {
-  QGuiApplication::setApplicationDisplayName(title);
-}

@@ -20,11 +20,10 @@ TIniFile SysOptionFile();
 // default ("Harmonic Power Clamp Meter"; "谐波功率表").
 QString TitleKey();
 QString DefaultTitle();
-// The stored window title, or the default when none is stored.
+// The stored window title, or the default when none is stored: read from sysoption.ini, or from
+// what an object of it has read.
 QString StoredTitle();
+QString StoredTitle(const TIniFile& sysoption);
 
 // The logo shown when iconpath is missing or names no file: "\icon\11-12.jpg".
 QString DefaultIconPath();
-
-// The title of the application, which its message boxes show.
-void SetApplicationTitle(const QString& title);

@@ -238,6 +238,8 @@ void Tfrmmain::BindEvents() {
   for (QAction* port : ui_->N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   connect(MSComm2, &TMSComm::OnComm, this, &Tfrmmain::MSComm2Comm);
+  // The device went away: the link shows it stopped as after Stop.
+  connect(MSComm2, &TMSComm::PortLost, this, &Tfrmmain::BitBtn2Click);
   ui_->Image12->installEventFilter(this);
 
   connect(ui_->DBGrid1, &TDBGrid::CellClick, this, &Tfrmmain::DBGrid1CellClick);

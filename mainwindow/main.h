@@ -120,7 +120,8 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
   // A new caption runs WMSetText, which keeps the stored title showing; minimizing goes to the
   // tray.
   void changeEvent(QEvent* event) override;
-  // Opens the tables, sets the live strip charts to a 30-second span and starts the clock.
+  // Opens the tables, sets the live strip charts to a 30-second span and starts the clock; not
+  // when the window comes back from being minimized.
   void showEvent(QShowEvent* event) override;
   // Watches the screen size, restarting the program when it changed.
   void paintEvent(QPaintEvent* event) override;
@@ -143,6 +144,7 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
   const std::unique_ptr<Ui_Tfrmmain> ui_;
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;
   std::unique_ptr<MainWindowDisplay> display_;
+  bool restoringFromTray_ = false;  // the tray's Show brings the hidden window back
 };
 
 // The one main window, created at start-up and freed at exit.

@@ -2,6 +2,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <exception>
@@ -11,6 +13,7 @@
 #include "link/datastruct.h"
 #include "link/edition.h"
 #include "link/settings.h"
+#include "mainwindow/clientfit.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
@@ -67,6 +70,7 @@ void Tfrmmain::FormCreate() {
     if (CurrentEdition() == Edition::Chinese) setFixedHeight(height() - 50);
   } catch (const std::exception&) {
   }
+  FitClientArea(*this);
   PaintFacePictures(this);  // drawn again at their scaled sizes
   CentreOnScreen();
   ADOConnection1->Close();
@@ -113,6 +117,9 @@ void Tfrmmain::FormCreate() {
 
 void Tfrmmain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Restoring the minimized window, from the taskbar or from the tray, is no new showing: the
+  // charts and the staging folder stay as they are.
+  if (event->spontaneous() || restoringFromTray_) return;
   if (ADOConnection1->Connected()) {
     for (TADOTable* table :
          {ADOTable1.get(), ADOTable2.get(), ADOTable3.get(), ADOTable4.get(), ADOTable5.get(),
@@ -166,6 +173,7 @@ void Tfrmmain::Minimized() {
 void Tfrmmain::N11Click() {
   const QSize screen = ScreenSize();
   if (screen.width() == LastScreenWidth && screen.height() == LastScreenHeight) {
+    const QScopedValueRollback restoring(restoringFromTray_, true);
     showNormal();
     activateWindow();
     if (TrayIcon1 != nullptr) TrayIcon1->hide();
@@ -183,6 +191,9 @@ void Tfrmmain::N16Click() { close(); }
 
 void Tfrmmain::closeEvent(QCloseEvent* event) {
   if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
+  // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
+  // message loop that the closing ends never gets back control and the program never ends.
+  StopRequested = 1;
   if (QFile::exists(ScreenIniPath())) {
     event->accept();
     return;

@@ -83,8 +83,9 @@ MainWindowDisplay::MainWindowDisplay(QWidget* window) : readout_(window) {
 
 void MainWindowDisplay::ShowModePanels(int viewCode) {
   for (const ViewPanel& view : panels_) {
-    const bool shown =
-        std::find(view.codes.begin(), view.codes.end(), viewCode) != view.codes.end();
+    // The 0 that fills a panel's list of codes is no view code.
+    const bool shown = viewCode != 0 && std::find(view.codes.begin(), view.codes.end(), viewCode) !=
+                                            view.codes.end();
     view.panel->setVisible(shown);
   }
 }

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
 
 #include "link/datastruct.h"
 #include "link/directorytree.h"
@@ -14,7 +18,6 @@
 #include "mainwindow/portcontrol.h"
 #include "mainwindow/receivetexts.h"
 #include "platform/clock.h"
-#include "platform/errors.h"
 #include "platform/handlererror.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
@@ -28,14 +31,16 @@ constexpr double ReadDelayMs = 50;
 
 QString SystemFolder() { return ProgramPath(QStringLiteral("\\system")); }
 
-// A picture of the icon folder; a file that is missing or no picture is an error.
+// The staging folder cannot be made, or the staging file in it cannot be written: the link cannot
+// go on. what() names the folder or the file and the reason.
+class StagingFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A picture of the icon folder; a file that is missing or no picture gives an empty one.
 QPixmap Picture(const char* relativeName) {
-  const QString path = ProgramPath(QString::fromLatin1(relativeName));
-  QPixmap picture;
-  if (!picture.load(path)) {
-    throw FileOpenError(QStringLiteral("Cannot open file \"%1\".").arg(path).toStdString());
-  }
-  return picture;
+  return QPixmap(ProgramPath(QString::fromLatin1(relativeName)));
 }
 
 void ShowActivity(Ui_Tfrmmain& ui, const char* picture) { ui.Image12->setPixmap(Picture(picture)); }
@@ -49,11 +54,22 @@ void SetGlyphs(Ui_Tfrmmain& ui, const char* stopGlyph) {
   ui.BitBtn2->setIcon(Picture(stopGlyph));
 }
 
+// Makes the staging folder unless it is there; throws StagingFolderError when it cannot be made.
+void MakeStagingFolder() {
+  std::error_code error;
+  std::filesystem::create_directories(QFile::encodeName(SystemFolder()).toStdString(), error);
+  if (error) {
+    throw StagingFolderError(StagingFolderFailedMessage(QDir::toNativeSeparators(SystemFolder()),
+                                                        QString::fromStdString(error.message()))
+                                 .toStdString());
+  }
+}
+
 // Deletes and re-creates the staging folder; the window does not respond during the pauses.
 void RenewStagingFolder(int pauseMs) {
   DeleteDirectoryTree(SystemFolder());
   CurrentClock().Sleep(pauseMs);
-  QDir().mkpath(SystemFolder());
+  MakeStagingFolder();
   CurrentClock().Sleep(pauseMs);
 }
 
@@ -67,6 +83,28 @@ void EnableRecordTools(Ui_Tfrmmain& ui) {
 void ClearLineBuffers(Ui_Tfrmmain& ui) {
   ui.ListBox1->clear();
   ui.ListBox2->clear();
+}
+
+// Stop's steps before the staging folder is renewed: the link shows it stopped and a waiting batch
+// leaves its loop.
+void ShowLinkStopped(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
+  ModeUnchanged = 0;
+  if (frmmain.MSComm2->PortOpen()) frmmain.MSComm2->SetPortOpen(false);
+  ui.Label83->setText(StopText());
+  ui.Label75->setText(MonitorStoppedText());
+  ui.Led1->SetActive(false);
+  StopRequested = 1;
+}
+
+// Stop's steps after it: the tools and Start enabled, the stopped pictures.
+void ShowReadyToStart(Tfrmmain& frmmain) {
+  Ui_Tfrmmain& ui = frmmain.Controls();
+  if (DataReceived == 1) EnableRecordTools(ui);
+  ui.BitBtn5->setEnabled(true);
+  SetGlyphs(ui, "\\icon\\button_pause_down.bmp");
+  ShowActivity(ui, "\\icon\\Off.bmp");
+  ClearLineBuffers(ui);
 }
 
 // Opens the port unless it is open; a failure shows the Start message and the stopped state.
@@ -103,17 +141,13 @@ void ReadWaitingBytes(Tfrmmain& frmmain) {
 // Writes the lines of ListBox1 as a staging file, each ended by CR LF; no lines, an empty file.
 void WriteStagingLines(const Ui_Tfrmmain& ui, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    throw FileOpenError(QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(path, file.errorString())
-                            .toStdString());
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  for (int n = 0; written && n < ui.ListBox1->count(); ++n) {
+    written = file.write(ui.ListBox1->item(n)->text().toLatin1() + "\r\n") >= 0;
   }
-  for (int n = 0; n < ui.ListBox1->count(); ++n) {
-    if (file.write(ui.ListBox1->item(n)->text().toLatin1() + "\r\n") < 0) {
-      throw FileOpenError(QStringLiteral("Cannot write file \"%1\". %2")
-                              .arg(path, file.errorString())
-                              .toStdString());
-    }
+  if (!written) {
+    throw StagingFolderError(
+        StagingFileFailedMessage(QDir::toNativeSeparators(path), file.errorString()).toStdString());
   }
 }
 
@@ -158,7 +192,20 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
 }  // namespace
 
 void BitBtn31Click(Tfrmmain& frmmain) {
-  RunHandler([&] { ReceiveBatch(frmmain); });
+  RunHandler([&] {
+    try {
+      ReceiveBatch(frmmain);
+    } catch (const StagingFolderError& error) {
+      // Without its staging folder the link cannot go on: it stops as Stop stops it (a batch that
+      // this one runs inside ends too) and says why, once.
+      ShowLinkStopped(frmmain);
+      ShowReadyToStart(frmmain);
+      StagingFileNo = 0;
+      BatchStarted = 0;
+      MonitorRunning = 0;
+      CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
+    }
+  });
 }
 
 void ReceiveBatch(Tfrmmain& frmmain) {
@@ -188,8 +235,9 @@ void ReceiveBatch(Tfrmmain& frmmain) {
       QCoreApplication::processEvents();
     } else if (StopRequested == 1) {
       return;
-    } else if (clock.TickCount() - LastActivityTick > ReadDelayMs &&
-               QFileInfo(SystemFolder()).isDir()) {
+    } else if (clock.TickCount() - LastActivityTick > ReadDelayMs) {
+      // A staging folder that went away is made again here rather than waited for.
+      MakeStagingFolder();
       ReadAndEndBatch(frmmain);
       // Messages that came meanwhile, the comm event of the next bytes among them, run after
       // this batch has returned, not inside it: under a steady stream every batch would
@@ -218,20 +266,16 @@ void MSComm2Comm(Tfrmmain& frmmain) {
 }
 
 void BitBtn2Click(Tfrmmain& frmmain) {
-  Ui_Tfrmmain& ui = frmmain.Controls();
   RunHandler([&] {
-    ModeUnchanged = 0;
-    if (frmmain.MSComm2->PortOpen()) frmmain.MSComm2->SetPortOpen(false);
-    ui.Label83->setText(StopText());
-    ui.Label75->setText(MonitorStoppedText());
-    ui.Led1->SetActive(false);
-    StopRequested = 1;
-    RenewStagingFolder(500);
-    if (DataReceived == 1) EnableRecordTools(ui);
-    ui.BitBtn5->setEnabled(true);
-    SetGlyphs(ui, "\\icon\\button_pause_down.bmp");
-    ShowActivity(ui, "\\icon\\Off.bmp");
-    ClearLineBuffers(ui);
+    ShowLinkStopped(frmmain);
+    std::optional<StagingFolderError> failure;
+    try {
+      RenewStagingFolder(500);
+    } catch (const StagingFolderError& error) {
+      failure = error;
+    }
+    ShowReadyToStart(frmmain);
+    if (failure) throw *failure;
   });
 }
 

@@ -7,23 +7,26 @@ class Tfrmmain;
 // The handlers report errors that they leave unhandled as the default error handler would.
 
 // Start (and the hidden BitBtn31 that comm events click): opens the port when it is closed and
-// runs one batch; a port that fails to open shows the Start message and the stopped state.
+// runs one batch; a port that fails to open shows the Start message and the stopped state. A
+// staging folder that cannot be made or written stops the link as Stop does, with one message
+// that names it and the reason.
 void BitBtn31Click(Tfrmmain& frmmain);
 
 // One batch, the port being open: decodes staging files found waiting, then, once more than
 // 50 ms have passed since the last activity, takes the bytes waiting at the port (exactly as many
 // as were counted; later ones wait for the next batch), writes them as staging file 0, decodes it
 // and runs the end steps. Stop ends it without end steps; a batch nested inside it ends both.
-// Errors reach the caller; in the Chinese edition an error while decoding the bytes just read is
-// ignored and the end steps run.
+// A staging folder that is missing is made first. Errors reach the caller; in the Chinese edition
+// an error while decoding the bytes just read is ignored and the end steps run.
 void ReceiveBatch(Tfrmmain& frmmain);
 
 // The comm event: blinks the activity picture and, unless a comm-started batch runs, starts one.
 void MSComm2Comm(Tfrmmain& frmmain);
 
 // Stop: closes the port, shows the stopped state, asks a waiting batch to leave and empties the
-// staging folder.
+// staging folder; a staging folder that cannot be made again is reported after the other steps.
 void BitBtn2Click(Tfrmmain& frmmain);
 
-// The one-second clock: shows the time; the first tick empties the staging folder.
+// The one-second clock: shows the time; the first tick empties the staging folder (and reports one
+// that cannot be made again).
 void Timer1Timer(Tfrmmain& frmmain);

@@ -36,3 +36,15 @@ QString BatchEndText() {
 }
 
 QString StopText() { return QCoreApplication::translate("ReceiveBatch", "Stoped"); }
+
+QString StagingFolderFailedMessage(const QString& folder, const QString& reason) {
+  return QCoreApplication::translate("ReceiveBatch",
+                                     "The folder %1 for the received data cannot be created: %2")
+      .arg(folder, reason);
+}
+
+QString StagingFileFailedMessage(const QString& file, const QString& reason) {
+  return QCoreApplication::translate("ReceiveBatch",
+                                     "The file %1 for the received data cannot be written: %2")
+      .arg(file, reason);
+}

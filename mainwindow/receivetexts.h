@@ -18,3 +18,6 @@ QString PortMenuFailedMessage();
 QString BatchStartText();
 QString BatchEndText();
 QString StopText();
+// The staging folder cannot be made, or the staging file in it cannot be written, and why.
+QString StagingFolderFailedMessage(const QString& folder, const QString& reason);
+QString StagingFileFailedMessage(const QString& file, const QString& reason);

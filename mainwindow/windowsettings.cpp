@@ -9,6 +9,7 @@
 #include "mainwindow/main.h"
 #include "mainwindow/portchoice.h"
 #include "platform/barchart.h"
+#include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/stripchart.h"
 #include "ui_main.h"
@@ -77,8 +78,8 @@ void ApplyChartSettings(Tfrmmain& window, const ChartSettings& settings, ChartSc
 void LoadSettings(Tfrmmain& window) {
   ChooseStartupPort(window);
 
-  const TIniFile ini = SysOptionFile();
-  const QString title = StoredTitle();
+  const TIniFile ini = SysOptionFile();  // one reading serves every key
+  const QString title = StoredTitle(ini);
   window.setWindowTitle(title);
   SetApplicationTitle(title);
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -37,6 +38,23 @@ TFieldType FieldTypeOf(const QString& declaredType) {
   return ftUnknown;
 }
 
+bool HasDatabaseHeader(const QString& file) {
+  QFile database(file);
+  return database.open(QIODevice::ReadOnly) &&
+         database.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// The engine keeps its journal files beside the database and reports the database as read-only
+// when it cannot make them, though the file itself is writable: the folder is named as the cause.
+[[noreturn]] void ThrowWithFolderCause(const DatabaseError& error, const QString& file) {
+  const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+  if (!QFileInfo(file).isWritable() || QFileInfo(folder).isWritable()) throw error;
+  throw DatabaseError(QStringLiteral("%1 (the folder %2 is not writable: the database keeps its "
+                                     "journal files beside it)")
+                          .arg(QString::fromUtf8(error.what()), folder)
+                          .toStdString());
+}
+
 }  // namespace
 
 TADOConnection::TADOConnection()
@@ -63,6 +81,8 @@ void TADOConnection::Open() {
   if (file.isEmpty() || !QFileInfo(file).isFile()) {
     throw DatabaseError("Could not find file '" + file.toStdString() + "'.");
   }
+  // SQLite would write its header into an empty or foreign file: such a file is refused before.
+  if (!HasDatabaseHeader(file)) throw DatabaseError("file is not a database");
 
   {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -90,9 +110,9 @@ void TADOConnection::Open() {
   try {
     Execute({QStringLiteral("PRAGMA journal_mode = WAL"), {}});
     Execute({QStringLiteral("PRAGMA synchronous = NORMAL"), {}});
-  } catch (...) {
+  } catch (const DatabaseError& error) {
     Close();
-    throw;
+    ThrowWithFolderCause(error, file);
   }
 }
 

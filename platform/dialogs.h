@@ -23,6 +23,12 @@ class Dialogs {
   virtual int ShowModal(QDialog& dialog) = 0;
 };
 
+// The dialogs layer in use. One message or error box at a time: a box asked for while another is
+// open (by an event that runs while the open one waits for the user) is not shown.
 Dialogs& CurrentDialogs();
 // Installs a dialogs layer; nullptr restores the one that shows real windows.
 void SetDialogs(Dialogs* dialogs);
+
+// The program's title, the caption of its message and error boxes; empty until it is set.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A settings file in the Windows INI format: "[section]" headers and "key=value" lines. Sections
-// and keys match without regard to case; values are UTF-8 text taken as they stand (blanks around
-// them dropped, no quoting or escaping). The file is read on every call, so every reader sees the
-// last write.
+// and keys match without regard to case; values are taken as they stand (blanks around them
+// dropped, no quoting or escaping). The object reads the file once, when it is made, and answers
+// every read from that; a write reads the file again, changes its one line and replaces the file
+// at once, and the object then holds what it wrote. The text is UTF-8, or, when the file is no
+// valid UTF-8, GB18030 (the Chinese Windows code page), in which it is also written back so that
+// the Windows edition still reads it.
 class TIniFile {
  public:
-  explicit TIniFile(QString path) : path_(std::move(path)) {}
+  explicit TIniFile(QString path);
 
   const QString& FileName() const { return path_; }
 
@@ -25,4 +29,5 @@ class TIniFile {
 
  private:
   QString path_;
+  QStringList lines_;
 };

@@ -80,5 +80,11 @@ void TMSComm::PortFailed(QSerialPort::SerialPortError error) {
   // closed from the event loop, once the port's own notification has returned.
   if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
   QMetaObject::invokeMethod(
-      this, [this] { SetPortOpen(false); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (!port_.isOpen()) return;
+        SetPortOpen(false);
+        emit PortLost();
+      },
+      Qt::QueuedConnection);
 }

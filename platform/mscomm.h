@@ -44,6 +44,9 @@ class TMSComm : public QObject {
 
  signals:
   void OnComm();
+  // The device went away while the port was open (an adapter unplugged, the far end of a
+  // pseudo-terminal closed); the port has been closed.
+  void PortLost();
 
  private:
   void BytesArrived();

@@ -1,16 +1,18 @@
 #include "platform/windowsearch.h"
 
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
 
 namespace {
 
-// One local socket per title and user; titles are hashed since socket names are short and plain.
-QString ServerName(const QString& title) {
+// One lock file per title; titles are hashed since they may hold any character.
+QString LockPath(const QString& title) {
   const QByteArray hash =
       QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
-  return QStringLiteral("K4410-window-") + QString::fromLatin1(hash);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+      .filePath(QStringLiteral("K4410-window-%1.lock").arg(QString::fromLatin1(hash)));
 }
 
 }  // namespace
@@ -19,24 +21,14 @@ WindowTitleRegistration::WindowTitleRegistration() = default;
 WindowTitleRegistration::~WindowTitleRegistration() = default;
 
 bool WindowTitleRegistration::Register(const QString& title) {
-  server_.reset();
+  if (lock_ != nullptr && title == title_) return true;
+  lock_.reset();
   title_.clear();
-  if (title.isEmpty()) return true;
-  if (FindWindowTitle(title)) return false;
-  auto server = std::make_unique<QLocalServer>();
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  // A socket file left by an instance that crashed answers no one; it is removed before listening.
-  QLocalServer::removeServer(ServerName(title));
-  if (!server->listen(ServerName(title))) return false;
-  server_ = std::move(server);
+  auto lock = std::make_unique<QLockFile>(LockPath(title));
+  // Only a lock whose process has ended is stale, however long it has been held.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return false;
+  lock_ = std::move(lock);
   title_ = title;
   return true;
-}
-
-bool FindWindowTitle(const QString& title) {
-  QLocalSocket socket;
-  socket.connectToServer(ServerName(title));
-  const bool found = socket.waitForConnected(500);
-  socket.abort();
-  return found;
 }

@@ -3,24 +3,24 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QLockFile;
 
-// Top-level window search by title across the user's running programs: each running instance
-// registers the title its main window shows, and a search asks whether any instance holds it.
+// The top-level window search by title, as a claim: a running instance holds the title its main
+// window shows, and no other instance of the user's session can hold it meanwhile. A claim is a
+// lock file in the user's runtime folder, taken atomically; one that an instance left behind when
+// it crashed is taken over, since its process is gone.
 class WindowTitleRegistration {
  public:
   WindowTitleRegistration();
   ~WindowTitleRegistration();
+  WindowTitleRegistration(const WindowTitleRegistration&) = delete;
+  WindowTitleRegistration& operator=(const WindowTitleRegistration&) = delete;
 
-  // Registers title in place of the one registered before (an empty title registers nothing).
-  // False when the title cannot be registered (another instance holds it).
+  // Claims title in place of the title claimed before; true also when this object holds it
+  // already. False, holding nothing, when another instance holds it.
   bool Register(const QString& title);
-  const QString& Title() const { return title_; }
 
  private:
-  std::unique_ptr<QLocalServer> server_;
+  std::unique_ptr<QLockFile> lock_;
   QString title_;
 };
-
-// Whether a running instance has registered a window with this title.
-bool FindWindowTitle(const QString& title);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/adotable.h"
 #include "platform/connectionstring.h"
 #include "platform/errors.h"
 #include "support/databasefixture.h"
+#include "support/permissionbits.h"
 
 namespace {
 
@@ -43,13 +47,17 @@ TEST_F(Connection, TakesTheFileNameWithBackslashesAndLogsAheadWithNormalSync) {
   EXPECT_EQ(sync.value(0).toInt(), 1);  // NORMAL
 }
 
-TEST_F(Connection, FailsWithoutCreatingAnything) {
+TEST_F(Connection, FailsWithoutCreatingOrChangingAnything) {
   const QString missing = folder.Path() + QStringLiteral("/data/missing.mdb");
   const QString garbage = folder.Path() + QStringLiteral("/data/garbage.mdb");
+  const QString empty = folder.Path() + QStringLiteral("/data/empty.mdb");
   QFile text(garbage);
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write(QByteArray(4096, 'x'));
   text.close();
+  QFile nothing(empty);
+  ASSERT_TRUE(nothing.open(QIODevice::WriteOnly));
+  nothing.close();
 
   struct Case {
     QString connectionString;
@@ -58,6 +66,7 @@ TEST_F(Connection, FailsWithoutCreatingAnything) {
   for (const Case& c : {
            Case{ConnectionStringFor(missing), "Could not find file '" + missing.toStdString()},
            Case{ConnectionStringFor(garbage), "file is not a database"},
+           Case{ConnectionStringFor(empty), "file is not a database"},
            Case{QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"), "Could not find file ''"},
            Case{ConnectionStringFor(file).replace("Database Password=\"\"",
                                                   "Database Password=secret"),
@@ -74,6 +83,31 @@ TEST_F(Connection, FailsWithoutCreatingAnything) {
     EXPECT_FALSE(connection.Connected());
   }
   EXPECT_FALSE(QFile::exists(missing));
+  EXPECT_EQ(QFileInfo(empty).size(), 0) << "no header written into the file";
+  EXPECT_EQ(QFileInfo(garbage).size(), 4096);
+}
+
+TEST_F(Connection, ADatabaseInAFolderThatIsNotWritableNamesTheFolder) {
+  ADOConnection1.Close();  // the engine's journal files go with the last connection
+  const QString data = QFileInfo(file).absolutePath();
+  ASSERT_FALSE(QFile::exists(file + QStringLiteral("-shm")));
+  QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+  std::string message;
+  // Held to the permission bits in a thread of its own, which then ends.
+  std::thread([&] {
+    const PermissionBitsApply bits(PermissionBitsApply::ForTheThread);
+    TADOConnection connection;
+    connection.SetConnectionString(ConnectionStringFor(file));
+    try {
+      connection.Open();
+    } catch (const DatabaseError& error) {
+      message = error.what();
+    }
+  }).join();
+  QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_NE(message.find("readonly"), std::string::npos) << message;
+  EXPECT_NE(message.find(QDir::toNativeSeparators(data).toStdString()), std::string::npos)
+      << message;
 }
 
 // A posted row is in the file the moment Post returns: a program that dies right after it loses

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QThread>
+#include <QTimer>
 
 #include "link/datastruct.h"
 #include "platform/inifile.h"
@@ -143,6 +146,26 @@ TEST_F(AdjustFormTest, AnotherScreenSizeRestartsTheProgram) {
   for (int wait = 0; wait < 100 && !QFile::exists(marker); ++wait) QThread::msleep(20);
   EXPECT_TRUE(QFile::exists(marker));
   DataReceived = 0;
+}
+
+TEST_F(AdjustFormTest, TheMissingExecutableIsShownAndAnsweredBeforeTheProgramEnds) {
+  SetScreenSize(QSize(1024, 768));
+  AdjustForm(&form_);
+  // The box waits for the user in an event loop of its own, as a real one does, and is answered
+  // from it; once the program has been asked to end, no such loop runs.
+  bool answered = false;
+  dialogs_.whileOpen = [&] {
+    QEventLoop box;
+    QTimer::singleShot(0, &box, [&box] { box.exit(1); });
+    answered = box.exec() == 1;
+  };
+  QTimer::singleShot(0, [&] {
+    SetScreenSize(QSize(1280, 1024));
+    AdjustForm(&form_);
+  });
+  EXPECT_EQ(QApplication::exec(), 0) << "the program ends";
+  EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("Not Founded K4410.exe ")});
+  EXPECT_TRUE(answered) << "the box ran before the program was asked to end";
 }
 
 // Records the restart's steps on the main window, with what the restart had done before each.

@@ -89,6 +89,25 @@ TEST_F(LogoTest, FilesWithoutAPictureGiveNone) {
   EXPECT_TRUE(LoadLogoPicture(dir_.path()).isNull()) << "a folder";
 }
 
+TEST_F(LogoTest, HugeFilesAndPicturesGiveNone) {
+  const QByteArray jpeg = Read(Save(TwoColourPicture(), "good.jpg", "JPG"));
+  // A good picture with 64 MiB of anything after it: the file is not read.
+  const QString large = Write("large.jpg", jpeg);
+  QFile grown(large);
+  ASSERT_TRUE(grown.resize((qint64{64} << 20) + 1));
+  EXPECT_TRUE(LoadLogoPicture(large).isNull());
+  // A small file that says its picture is 16000 × 16000 pixels (768 MB when decoded).
+  QByteArray huge = jpeg;
+  const qsizetype frame = huge.indexOf("\xFF\xC0");
+  ASSERT_GE(frame, 0);
+  for (const qsizetype at : {frame + 5, frame + 7}) {
+    huge[at] = static_cast<char>(16000 >> 8);
+    huge[at + 1] = static_cast<char>(16000 & 0xFF);
+  }
+  EXPECT_TRUE(DecodeJpeg(huge).isNull());
+  EXPECT_TRUE(LoadLogoPicture(Write("huge.jpg", huge)).isNull());
+}
+
 TEST_F(LogoTest, AJpegCutInItsPictureDataShowsWhatItHas) {
   const QByteArray whole = Read(Save(TwoColourPicture(), "whole.jpg", "JPG"));
   const QImage logo = DecodeJpeg(whole.left(whole.size() - 40));

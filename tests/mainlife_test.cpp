@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -21,6 +22,7 @@
 #include "link/edition.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
+#include "mainwindow/meterdisplay.h"
 #include "platform/dbgrid.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
@@ -133,6 +135,77 @@ TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts)
       Control<TDBGrid>(*window_, "DBGrid6")->horizontalHeader()->palette().color(QPalette::Button),
       window_->palette().color(QPalette::Window));
   EXPECT_EQ(LastScreenWidth, 800) << "painting found the screen unchanged";
+}
+
+TEST_F(MainWindowLife, RestoringTheMinimizedWindowIsNoNewShowing) {
+  Create();
+  window_->show();
+  struct Way {
+    const char* name;
+    std::function<void()> minimize;
+    std::function<void()> restore;
+  };
+  const Way ways[] = {
+      {"from the taskbar", [&] { window_->showMinimized(); }, [&] { window_->showNormal(); }},
+      {"from the tray (which hides the minimized window)",
+       [&] {
+         window_->showMinimized();
+         window_->hide();
+       },
+       [&] { window_->N11Click(); }},
+  };
+  auto* a1 = Control<TiStripChartX>(*window_, "a1");
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    a1->AddDataX(46000.5);
+    const int samples = a1->DataPointCount();
+    TimerFirstTick = 1;
+    way.minimize();
+    QCoreApplication::processEvents();
+    way.restore();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(window_->isMinimized());
+    EXPECT_EQ(a1->DataPointCount(), samples) << "the live charts keep their samples";
+    EXPECT_EQ(TimerFirstTick, 1) << "the next tick does not empty the staging folder";
+  }
+}
+
+TEST_F(MainWindowLife, EveryViewLiesInsideTheClientAreaInBothEditions) {
+  const int viewCodes[] = {2, 5, 9, 13, 16, 19, 33, 35, 31, 39};
+  for (const Edition edition : {Edition::English, Edition::Chinese}) {
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2 x %3")
+                       .arg(edition == Edition::English ? "English" : "Chinese")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toStdString());
+      ResetProgramGlobals();
+      SetEdition(edition);
+      SetScreenSize(screen);
+      Create();
+      window_->show();
+      QCoreApplication::processEvents();
+      const QWidget* client = window_->centralWidget();
+      for (const int code : viewCodes) {
+        window_->Display().ShowModePanels(code);
+        int lowest = 0;
+        QString lowestName;
+        for (const QWidget* control : client->findChildren<QWidget*>()) {
+          if (!control->isVisibleTo(client)) continue;
+          const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+          EXPECT_LE(place.right(), client->rect().right()) << control->objectName().toStdString();
+          if (place.bottom() > lowest) {
+            lowest = place.bottom();
+            lowestName = control->objectName();
+          }
+        }
+        EXPECT_LE(lowest, client->rect().bottom())
+            << "view " << code << ": " << lowestName.toStdString();
+      }
+      window_.reset();
+    }
+  }
 }
 
 TEST_F(MainWindowLife, TrayShowRestoresOrRestartsOnANewScreenSize) {

@@ -59,10 +59,20 @@ class MeterDisplayTest : public testing::Test {
 
 TEST_F(MeterDisplayTest, ShowModePanelsShowsTheViewsPanelsOnly) {
   const std::pair<int, std::vector<const char*>> views[] = {
-      {2, {"Panel2", "Panel3"}},    {5, {"Panel5", "Panel25"}},   {9, {"Panel9", "Panel27"}},
-      {13, {"Panel13", "Panel23"}}, {16, {"Panel16", "Panel20"}}, {19, {"Panel19", "Panel28"}},
-      {33, {"Panel19", "Panel24"}}, {35, {"Panel19", "Panel26"}}, {31, {"Panel19", "Panel22"}},
-      {39, {"Panel19", "Panel21"}}};
+      {2, {"Panel2", "Panel3"}},
+      {5, {"Panel5", "Panel25"}},
+      {9, {"Panel9", "Panel27"}},
+      {13, {"Panel13", "Panel23"}},
+      {16, {"Panel16", "Panel20"}},
+      {19, {"Panel19", "Panel28"}},
+      {33, {"Panel19", "Panel24"}},
+      {35, {"Panel19", "Panel26"}},
+      {31, {"Panel19", "Panel22"}},
+      {39, {"Panel19", "Panel21"}},
+      {0, {}},  // codes of no view hide all sixteen
+      {1, {}},
+      {-2, {}},
+      {40, {}}};
   for (const auto& [code, shown] : views) {
     display_->ShowModePanels(code);
     for (const char* name : panels) {

@@ -110,12 +110,18 @@ TEST_F(MSCommTest, FailedOpenLeavesThePortClosed) {
   EXPECT_EQ(comm_.CommPort(), 8);
 }
 
-TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAway) {
+TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAwayAndSaysSo) {
+  int lost = 0;
+  QObject::connect(&comm_, &TMSComm::PortLost, [&] { ++lost; });
+  comm_.SetPortOpen(true);
+  comm_.SetPortOpen(false);
   comm_.SetPortOpen(true);
   Send("abc");
   ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 3; }));
   meter_.reset();
   EXPECT_TRUE(WaitFor([&] { return !comm_.PortOpen(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(lost, 1) << "once, and not for the program's own closing";
   EXPECT_EQ(comm_.InBufferCount(), 0);
   EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError) << "the device is gone";
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <functional>
 
 #include "link/settings.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/windowsettings.h"
 #include "platform/barchart.h"
 #include "platform/colorcombobox.h"
+#include "platform/dialogs.h"
 #include "platform/mscomm.h"
 #include "platform/stripchart.h"
 #include "support/control.h"
@@ -148,7 +150,9 @@ TEST_F(OptionTest, OkStoresEveryKeyInOrderAndAppliesIt) {
   EXPECT_EQ(TestHeader.testname, QStringLiteral("Li Si"));
   EXPECT_EQ(TestHeader.testrq, Short(QDate(2026, 1, 15)));
   EXPECT_EQ(w.window->windowTitle(), QStringLiteral("New Title"));
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("New Title"));
+  EXPECT_EQ(ApplicationTitle(), QStringLiteral("New Title"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName())
+      << "no name follows the dialogs' captions";
   EXPECT_EQ(Control<QLabel>(*w.window, "Image1")->pixmap().size(), QSize(30, 12));
   EXPECT_EQ(w.CheckedPorts(), QStringList{QStringLiteral("COM10")})
       << "the machine's first port, whatever the menu showed";
@@ -280,6 +284,28 @@ TEST_F(OptionTest, ChineseTitleRoundTrip) {
   EXPECT_EQ(w.dialogs.messages,
             QStringList{QStringLiteral("有些功能需重新启动系统才生效,建议重新启动系统")});
   Open(w, [&](OptionDialog& d) { EXPECT_EQ(d.Edit8->text(), title); });
+}
+
+TEST_F(OptionTest, ASettingsFileInTheChineseWindowsCodePageKeepsItsTextsThroughOk) {
+  SettingsWindow w(Edition::Chinese);
+  QStringEncoder gbk("GB18030");
+  QFile file(w.Path("sysoption.ini"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(gbk.encode(QStringLiteral("[data]\r\ntitle=谐波功率表 二号\r\ntestname=张三\r\n")));
+  file.close();
+  LoadSettings(*w.window);
+  EXPECT_EQ(w.window->windowTitle(), QStringLiteral("谐波功率表 二号"));
+  Open(w, [&](OptionDialog& d) {
+    EXPECT_EQ(d.Edit8->text(), QStringLiteral("谐波功率表 二号"));
+    EXPECT_EQ(d.Edit4->text(), QStringLiteral("张三"));
+    d.BitBtn1->click();
+  });
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  EXPECT_TRUE(
+      written.contains(QByteArray(gbk.encode(QStringLiteral("\r\ntitle=谐波功率表 二号\r\n")))));
+  EXPECT_TRUE(written.contains(QByteArray(gbk.encode(QStringLiteral("\r\ntestname=张三\r\n")))));
+  EXPECT_EQ(w.window->windowTitle(), QStringLiteral("谐波功率表 二号"));
 }
 
 TEST_F(OptionTest, CaptionsOfBothEditions) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "link/settings.h"
+#include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/programfolder.h"
 #include "platform/windowsearch.h"
@@ -25,11 +26,13 @@ TEST(Program, ASecondInstanceUnderTheStoredTitleIsRefused) {
     TIniFile(ProgramPath(QStringLiteral("\\sysoption.ini")))
         .WriteString(QStringLiteral("data"),
                      chinese ? QStringLiteral("title") : QStringLiteral("titleE"), title);
-    EXPECT_FALSE(RefuseSecondInstance());
-
-    WindowTitleRegistration running;
-    ASSERT_TRUE(running.Register(title));
-    EXPECT_TRUE(RefuseSecondInstance());
+    {
+      WindowTitleRegistration first;
+      EXPECT_FALSE(RefuseSecondInstance(first));
+      EXPECT_EQ(ApplicationTitle(), title) << "the boxes' caption";
+      WindowTitleRegistration second;
+      EXPECT_TRUE(RefuseSecondInstance(second));
+    }
     EXPECT_EQ(dialogs.messages, QStringList{chinese ? QStringLiteral("该程序已经运行!")
                                                     : QStringLiteral("Program is running!")});
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "support/control.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
+#include "support/permissionbits.h"
 
 namespace {
 
@@ -294,12 +296,103 @@ TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchInBothEditio
   EXPECT_EQ(w.StagingFolder(), QStringList());
 }
 
-TEST_P(ReceiveBatchTest, AMissingPictureEndsTheCommEventBeforeItsBatch) {
-  QFile::remove(w.folder.Path() + QStringLiteral("/icon/On.bmp"));
-  window.MSComm2Comm();
-  EXPECT_EQ(w.dialogs.errors.size(), 1);
-  EXPECT_EQ(BatchStarted, 0);
+TEST_P(ReceiveBatchTest, MissingPicturesStayEmptyAndTheLinkWorksOn) {
+  ASSERT_TRUE(QDir(w.folder.Path() + QStringLiteral("/icon")).removeRecursively());
+  w.Start();
+  w.meter.Send(BuildFrame(0x28, 0x20));
+  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 1 && BatchStarted == 0; }));
+  BitBtn2->click();
+  EXPECT_EQ(w.dialogs.errors, QStringList());
+  EXPECT_EQ(w.dialogs.messages, QStringList());
+  EXPECT_TRUE(Image12->pixmap().isNull());
+  EXPECT_TRUE(BitBtn5->isEnabled());
+}
+
+TEST_P(ReceiveBatchTest, AStagingFolderThatCannotBeUsedStopsTheLinkWithOneMessage) {
+  const QString program = w.folder.Path();
+  const QString system = QDir::toNativeSeparators(program + QStringLiteral("/system"));
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    QString named;  // what the message names
+  };
+  const Case cases[] = {
+      {"program folder not writable",
+       [&] {
+         QDir(system).removeRecursively();
+         QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+       },
+       system},
+      {"staging file not writable", [&] { QDir(system).mkpath(QStringLiteral("test0.xx")); },
+       QDir::toNativeSeparators(StagingFile(0))},
+  };
+  const auto writable = [&] {
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  const PermissionBitsApply permissionBits;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writable();
+    c.spoil();
+    w.dialogs.errors.clear();
+    // Waiting for a folder that will never come spins for ever; this ends the wait.
+    bool spun = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      spun = true;
+      StopRequested = 1;
+    });
+    guard.start(3000);
+    w.Start();
+    EXPECT_FALSE(spun);
+    ASSERT_EQ(w.dialogs.errors.size(), 1);
+    EXPECT_TRUE(w.dialogs.errors[0].contains(c.named)) << w.dialogs.errors[0].toStdString();
+    EXPECT_FALSE(window.MSComm2->PortOpen());
+    EXPECT_EQ(Label75->text(), Text(texts.monitorStopped));
+    EXPECT_FALSE(Led1->Active());
+    EXPECT_EQ(Label83->text(), Text(texts.stopped));
+    EXPECT_TRUE(BitBtn5->isEnabled());
+    EXPECT_EQ(MonitorRunning, 0);
+    EXPECT_EQ(BatchStarted, 0);
+  }
+  // The folder still cannot be made: Stop and the clock's first tick say so once each, and Stop
+  // still leaves Start ready.
+  QDir(system).removeRecursively();
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+  w.dialogs.errors.clear();
+  BitBtn5->setEnabled(false);
+  BitBtn2->click();
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  window.Timer1Timer();
+  EXPECT_EQ(w.dialogs.errors.size(), 2);
+  writable();
+}
+
+TEST_P(ReceiveBatchTest, ClosingTheWindowEndsAWaitingBatch) {
+  StartRunning([&] { window.close(); });
+  EXPECT_TRUE(w.clock.pauses.empty()) << "the batch left without its end steps";
   EXPECT_FALSE(window.MSComm2->PortOpen());
+}
+
+TEST_P(ReceiveBatchTest, TheDeviceGoingAwayShowsTheLinkStoppedAndStartWorksOnceItIsBack) {
+  w.Start();
+  w.meter.Send(BuildFrame(0x28, 0x20));
+  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 1 && BatchStarted == 0; }));
+  w.meter.Close();
+  ASSERT_TRUE(WaitFor([&] { return !Led1->Active(); }));
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Label75->text(), Text(texts.monitorStopped));
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  EXPECT_EQ(Rows(window.ADOTable1), 1) << "rows kept";
+  EXPECT_EQ(w.dialogs.errors, QStringList());
+
+  const MeterPort back;
+  w.names.Map(QStringLiteral("COM7"), back.Path());
+  w.Start();
+  EXPECT_TRUE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Label75->text(), Text(texts.monitoring));
+  EXPECT_TRUE(Led1->Active());
 }
 
 TEST_P(ReceiveBatchTest, ClockShowsTheTimeAndEmptiesTheStagingFolderOnItsFirstTick) {

@@ -12,6 +12,7 @@
 #include "link/chartsettings.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/barchart.h"
+#include "platform/dialogs.h"
 #include "platform/lamp.h"
 #include "platform/mscomm.h"
 #include "platform/stripchart.h"
@@ -61,7 +62,9 @@ TEST_P(LoadSettingsTest, WithoutASettingsFileEverythingHasItsDefault) {
   const QString title =
       Chinese() ? QStringLiteral("谐波功率表") : QStringLiteral("Harmonic Power Clamp Meter");
   EXPECT_EQ(window.windowTitle(), title);
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), title);
+  EXPECT_EQ(ApplicationTitle(), title);
+  // Qt would add a display name to the caption of every other window, the dialogs' too.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   EXPECT_EQ(LogoSize(), QSize(36, 18)) << "the default logo \\icon\\11-12.jpg";
   for (const QString& name : StripChartNames()) {
     TiStripChartX& chart = Strip(name);
@@ -117,7 +120,7 @@ TEST_P(LoadSettingsTest, StoredSettingsReachChartsCaptionLogoAndTestHeader) {
   LoadSettings(window);
 
   EXPECT_EQ(window.windowTitle(), QStringLiteral("仪表 K4410 Meter"));
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("仪表 K4410 Meter"));
+  EXPECT_EQ(ApplicationTitle(), QStringLiteral("仪表 K4410 Meter"));
   EXPECT_EQ(LogoSize(), QSize(50, 10));
   for (const QString& name : StripChartNames()) {
     TiStripChartX& chart = Strip(name);

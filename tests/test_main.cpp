@@ -1,5 +1,5 @@
 // Runs every test inside one application object on Qt's offscreen platform, in a temporary folder
-// of its own: temporary files and the program's window-title sockets of other runs, and of other
+// of its own: temporary files and the program's window-title claims of other runs, and of other
 // instances of the program, stay out of sight.
 #include <gtest/gtest.h>
 

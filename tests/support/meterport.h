@@ -32,11 +32,16 @@ class MeterPort {
     fcntl(near_, F_SETFL, fcntl(near_, F_GETFL) | O_NONBLOCK);
     path_ = QString::fromLocal8Bit(name);
   }
-  ~MeterPort() { close(near_); }
+  ~MeterPort() { Close(); }
   MeterPort(const MeterPort&) = delete;
   MeterPort& operator=(const MeterPort&) = delete;
 
   QString Path() const { return path_; }
+  // Unplugs the cable: the device goes away.
+  void Close() {
+    if (near_ >= 0) close(near_);
+    near_ = -1;
+  }
   // Writes what the line takes now, as a non-blocking write does: the count written, or -1.
   ssize_t Write(const char* data, std::size_t size) const { return write(near_, data, size); }
   void Send(const std::vector<std::uint8_t>& bytes) const {

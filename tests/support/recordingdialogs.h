@@ -14,8 +14,14 @@ class RecordingDialogs : public Dialogs {
   RecordingDialogs(const RecordingDialogs&) = delete;
   RecordingDialogs& operator=(const RecordingDialogs&) = delete;
 
-  void ShowMessage(const QString& text) override { messages << text; }
-  void ShowError(const QString& text) override { errors << text; }
+  void ShowMessage(const QString& text) override {
+    messages << text;
+    if (whileOpen) whileOpen();
+  }
+  void ShowError(const QString& text) override {
+    errors << text;
+    if (whileOpen) whileOpen();
+  }
   QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) override {
     filters << filter;
     return fileName;
@@ -38,4 +44,6 @@ class RecordingDialogs : public Dialogs {
   QString fileName;  // the answer of the file dialogs
   int modalCount = 0;
   std::function<int(QDialog&)> onModal;
+  // Runs while a message or error box is open, as the events that come meanwhile would.
+  std::function<void()> whileOpen;
 };
