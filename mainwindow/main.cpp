@@ -65,6 +65,18 @@ constexpr ButtonGlyph buttonGlyphs[] = {
     {&Ui_Tfrmmain::BitBtn8, QStyle::SP_DialogCloseButton},
 };
 
+// A secondary window's opening: created into its global variable when that is empty, shown
+// modally, then freed and the variable cleared.
+template <typename Dialog, typename Create>
+void ShowFreshDialog(Dialog*& variable, Create create) {
+  if (variable == nullptr) variable = create();
+  const auto release = qScopeGuard([&variable] {
+    delete variable;
+    variable = nullptr;
+  });
+  CurrentDialogs().ShowModal(*variable);
+}
+
 }  // namespace
 
 Tfrmmain::Tfrmmain(QWidget* parent)
@@ -294,28 +306,13 @@ void Tfrmmain::changeEvent(QEvent* event) {
 }
 
 void Tfrmmain::BitBtn6Click() {
-  if (frmoption == nullptr) frmoption = new Tfrmoption(*this);
-  const auto release = qScopeGuard([] {
-    delete frmoption;
-    frmoption = nullptr;
-  });
-  CurrentDialogs().ShowModal(*frmoption);
+  ShowFreshDialog(frmoption, [this] { return new Tfrmoption(*this); });
 }
 void Tfrmmain::BitBtn32Click() {
-  if (frmout == nullptr) frmout = new Tfrmout(*ADOConnection1, this);
-  const auto release = qScopeGuard([] {
-    delete frmout;
-    frmout = nullptr;
-  });
-  CurrentDialogs().ShowModal(*frmout);
+  ShowFreshDialog(frmout, [this] { return new Tfrmout(*ADOConnection1, this); });
 }
 void Tfrmmain::BitBtn7Click() {
-  if (frmprint == nullptr) frmprint = new Tfrmprint(*ADOConnection1, this);
-  const auto release = qScopeGuard([] {
-    delete frmprint;
-    frmprint = nullptr;
-  });
-  CurrentDialogs().ShowModal(*frmprint);
+  ShowFreshDialog(frmprint, [this] { return new Tfrmprint(*ADOConnection1, this); });
 }
 void Tfrmmain::N5Click() { BitBtn7Click(); }
 void Tfrmmain::N7Click() { BitBtn6Click(); }

@@ -53,6 +53,10 @@ void Tfrmout::FormCreate() {
   }
   ui_->ProgressBar1->setParent(ui_->StatusBar1);
   ui_->ProgressBar1->move(CurrentEdition() == Edition::Chinese ? 145 : 200, 5);
+  // The status bar's last panel reaches its right end, so a long status text is not cut at the
+  // panel's width; the progress bar lies on top of it.
+  ui_->StatusBar1Panel->resize(width(), ui_->StatusBar1Panel->height());
+  ui_->ProgressBar1->raise();
   ui_->Edit1->setText(ProgramPath(QStringLiteral("\\dataout\\import")));
 }
 

@@ -117,7 +117,13 @@ TEST_F(ExportDialogTest, LayoutAndTextsInBothEditions) {
     EXPECT_EQ(controls->Edit1->width(), 233);
     EXPECT_EQ(controls->Edit1->text(), ProgramPath(QStringLiteral("\\dataout\\import")));
     EXPECT_EQ(controls->Status(), QString::fromUtf8(e.state));
-    EXPECT_EQ(controls->StatusBar1Panel->width(), 125);
+    // The only panel reaches the right end, so that the failure text shows whole left of the bar.
+    EXPECT_EQ(controls->StatusBar1Panel->width(), dialog->width());
+    if (e.edition == Edition::English) {
+      EXPECT_LT(controls->StatusBar1Panel->fontMetrics().horizontalAdvance(
+                    QStringLiteral("Export data anomalies occur!")),
+                e.barLeft);
+    }
     EXPECT_EQ(controls->ProgressBar1->parentWidget(), controls->StatusBar1);
     EXPECT_EQ(controls->ProgressBar1->pos(), QPoint(e.barLeft, 5));
     EXPECT_EQ(controls->ProgressBar1->Min(), 0);
