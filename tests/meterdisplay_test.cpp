@@ -83,7 +83,7 @@ TEST_F(MeterDisplayTest, SelectChartTabRunsNoChangeHandler) {
 TEST_F(MeterDisplayTest, StripSampleAndHarmonicBars) {
   display_->AddStripSample(QStringLiteral("a1"), 46000.5, 12.5);
   ASSERT_EQ(strip_->DataPointCount(), 1);
-  EXPECT_EQ(strip_->GetDataX(0), 46000.5);
+  EXPECT_EQ(strip_->GetDataX(1), 46000.5);
 
   QStringList texts;
   for (int n = 1; n <= 20; ++n) texts << QString::number(n * 10);
