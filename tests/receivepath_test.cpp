@@ -8,6 +8,7 @@
 #include <map>
 
 #include "link/datastruct.h"
+#include "link/framedecoding.h"
 #include "link/liveframemaps.h"
 #include "platform/field.h"
 #include "simulator/metersimulation.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-const LiveRecordMap& RecordMapOf(std::uint8_t mode) {
-  static const std::map<std::uint8_t, const LiveRecordMap*> maps{
+const FrameRecordMap& RecordMapOf(std::uint8_t mode) {
+  static const std::map<std::uint8_t, const FrameRecordMap*> maps{
       {0x28, &PowerFrameMap.record},
       {0x29, &PowerFactorFrameMap.record},
       {0x2A, &ThreePhaseFrameMap.record},
@@ -79,7 +80,7 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
     SCOPED_TRACE(table->TableName().toStdString());
     const std::vector<Bytes>& frames = framesOf[mode];
     ASSERT_EQ(table->RecordCount(), static_cast<int>(frames.size()));
-    const LiveRecordMap& map = RecordMapOf(mode);
+    const FrameRecordMap& map = RecordMapOf(mode);
     table->First();
     for (const Bytes& frame : frames) {
       FrameBuffer buffer{};
