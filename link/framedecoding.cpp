@@ -58,8 +58,7 @@ QString ReadoutRowText(const ReadoutRow& row, const std::vector<QString>& texts,
 }  // namespace
 
 void ShowReadoutRows(MeterDisplay& display, const std::array<ReadoutRow, 3>& rows,
-                     const std::vector<QString>& texts, int phasePosition,
-                     bool noValueOnFailure) {
+                     const std::vector<QString>& texts, int phasePosition, bool noValueOnFailure) {
   for (int row = 1; row <= 3; ++row) {
     const ReadoutRow& r = rows[row - 1];
     if (r.source == RowNotWritten) continue;
@@ -72,8 +71,7 @@ void ShowReadoutRows(MeterDisplay& display, const std::array<ReadoutRow, 3>& row
   }
 }
 
-void ShowLcdValueOrNoValue(MeterDisplay& display, const QString& text, int row,
-                           int quantityCode) {
+void ShowLcdValueOrNoValue(MeterDisplay& display, const QString& text, int row, int quantityCode) {
   try {
     display.ShowLcdValue(text, row, quantityCode);
   } catch (const ConversionError&) {

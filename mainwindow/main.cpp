@@ -14,6 +14,7 @@
 #include "link/edition.h"
 #include "link/fieldlists.h"
 #include "link/livedecoders.h"
+#include "link/storeddecoders.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/listboxbuffer.h"
 #include "mainwindow/meterdisplay.h"
@@ -109,12 +110,14 @@ Tfrmmain::Tfrmmain(QWidget* parent)
   PaintFacePictures(this);
   display_ = std::make_unique<MainWindowDisplay>(this);
   InstallLiveDecoders(*display_, {*ADOTable1, *ADOTable2, *ADOTable3, *ADOTable4, *ADOTable5});
+  InstallStoredDecoders(*display_, {*ADOTable11, *qtemp});
   SetRestartingWindow(this);
 }
 
 Tfrmmain::~Tfrmmain() {
   if (InstalledRestartingWindow() == this) SetRestartingWindow(nullptr);
   RemoveLiveDecoders();
+  RemoveStoredDecoders();
   if (&StagingLineBuffer() == stagingLines_.get()) SetStagingLineBuffer(nullptr);
 }
 
