@@ -9,6 +9,7 @@
 
 #include "link/datastruct.h"
 #include "link/liveframemaps.h"
+#include "link/storedframemaps.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
 #include "support/readoutface.h"
@@ -33,6 +34,7 @@ class MeterDisplayTest : public testing::Test {
     for (const char* name : panels) (new QWidget(&window_))->setObjectName(name);
     const LiveMapControls maps = LiveMapControlNames();
     AddControls<QTabWidget>(window_, maps.pageControls);
+    AddControls<QTabWidget>(window_, {QString::fromLatin1(StoredPageControl)});
     AddControls<TiStripChartX>(window_, maps.stripCharts);
     AddControls<TDBChart>(window_, maps.barCharts);
     AddControls<QLineEdit>(window_, maps.boxes);
@@ -118,7 +120,8 @@ TEST_F(MeterDisplayTest, BoxesTitleAndReceiveFlag) {
 }
 
 TEST_F(MeterDisplayTest, AMissingControlFailsWhenTheDisplayIsMade) {
-  for (const char* name : {"Panel21", "PageControl7", "a16", "q2", "Edit4", "Label83", "s12"}) {
+  for (const char* name :
+       {"Panel21", "PageControl7", "PageControl4", "a16", "q2", "Edit4", "Label83", "s12"}) {
     QWidget* control = Child(name);
     control->setObjectName(QStringLiteral("elsewhere"));
     EXPECT_THROW(MainWindowDisplay{&window_}, std::logic_error) << name;
