@@ -44,9 +44,12 @@ QString FaceState(const QObject& window) {
   QStringList state;
   for (int n = 1; n <= 12; ++n) {
     const TiSevenSegmentCharacterX* digit = Digit(window, n);
-    state << QStringLiteral("s%1 %2 %3 %4 %5")
+    if (digit->isHidden()) {
+      state << QStringLiteral("s%1 hidden").arg(n);
+      continue;
+    }
+    state << QStringLiteral("s%1 %2 %3 %4")
                  .arg(n)
-                 .arg(digit->isHidden() ? "hidden" : "shown")
                  .arg(digit->Mode() == DigitMode::Value ? "value" : "segments")
                  .arg(digit->Value())
                  .arg(digit->LitSegments());

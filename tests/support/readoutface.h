@@ -10,8 +10,8 @@ class Readout;
 // digits s1 .. s12, the pictures and the labels (with the text "design").
 void AddReadoutControls(QWidget* parent);
 
-// What the readout below a window shows, control by control: each digit's visibility, mode, value
-// and segment switches, each picture's visibility and each visible label's text.
+// What the readout below a window shows, control by control: each visible digit's mode, value
+// and lit segments, the hidden digits, the pictures shown and each visible label's text.
 QString FaceState(const QObject& window);
 
 // The value a readout row (1 to 3) shows as a text: the digits' values, "-" for a digit that
