@@ -106,19 +106,23 @@ constexpr std::array<FloatField, N + K> Join(const std::array<FloatField, N>& fi
   return all;
 }
 
+// The active and apparent powers with their extremes and the power factor, from offset 13, as
+// the single-phase and three-phase kinds carry them.
+constexpr std::array<FloatField, 7> PowersAndFactor{{
+    {13, memos::true_power, vkPower},
+    {17, memos::true_power_max, vkPower},
+    {21, memos::true_power_min, vkPower},
+    {25, memos::appear_power, vkPower},
+    {29, memos::app_power_max, vkPower},
+    {33, memos::app_power_min, vkPower},
+    {37, memos::power_factor, vkThreeDecimals},
+}};
+
 // ---- stored single-phase power (0x23) ----
 
-constexpr auto PowerMemoFloats = Join(std::array<FloatField, 8>{{
-                                          {13, memos::true_power, vkPower},
-                                          {17, memos::true_power_max, vkPower},
-                                          {21, memos::true_power_min, vkPower},
-                                          {25, memos::appear_power, vkPower},
-                                          {29, memos::app_power_max, vkPower},
-                                          {33, memos::app_power_min, vkPower},
-                                          {37, memos::power_factor, vkThreeDecimals},
-                                          {41, memos::reactive_power, vkPower},
-                                      }},
-                                      VoltageToFrequency(45));
+constexpr auto PowerMemoFloats =
+    Join(Join(PowersAndFactor, std::array<FloatField, 1>{{{41, memos::reactive_power, vkPower}}}),
+         VoltageToFrequency(45));
 static_assert(CoversFloatArea(PowerMemoFloats, FrameMode::PowerMemoFrame));
 
 // ---- stored single-phase power factor (0x24) ----
@@ -132,19 +136,13 @@ static_assert(CoversFloatArea(PowerFactorMemoFloats, FrameMode::PowerFactorMemoF
 
 // ---- stored three-phase power (0x25) ----
 
-constexpr auto ThreePhaseMemoFloats = Join(std::array<FloatField, 10>{{
-                                               {13, memos::true_power, vkPower},
-                                               {17, memos::true_power_max, vkPower},
-                                               {21, memos::true_power_min, vkPower},
-                                               {25, memos::appear_power, vkPower},
-                                               {29, memos::app_power_max, vkPower},
-                                               {33, memos::app_power_min, vkPower},
-                                               {37, memos::power_factor, vkThreeDecimals},
-                                               {41, memos::phase_angle, vkOneDecimal},
-                                               {45, memos::reactive_power, vkPower},
-                                               {49, memos::reactive_power_factor, vkThreeDecimals},
-                                           }},
-                                           VoltageToFrequency(53));
+constexpr auto ThreePhaseMemoFloats =
+    Join(Join(PowersAndFactor, std::array<FloatField, 3>{{
+                                   {41, memos::phase_angle, vkOneDecimal},
+                                   {45, memos::reactive_power, vkPower},
+                                   {49, memos::reactive_power_factor, vkThreeDecimals},
+                               }}),
+         VoltageToFrequency(53));
 static_assert(CoversFloatArea(ThreePhaseMemoFloats, FrameMode::ThreePhaseMemoFrame));
 
 // ---- stored harmonics (0x26, 0x27) ----

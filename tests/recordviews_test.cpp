@@ -26,11 +26,7 @@ constexpr std::uint8_t VoltageHarmonic = 0x2C;
 // A live frame at voltage range 2 and current range 2 (powers two decimals, voltages and
 // currents one, current peaks none) with the given floats, by index; the others 0.
 Bytes LiveFrame(std::uint8_t mode, const std::map<int, float>& floats) {
-  Bytes frame = BuildFrame(mode);
-  frame[4] = 2;
-  frame[6] = 2;
-  for (const auto& [index, value] : floats) SetFloat(frame, index, value);
-  return frame;
+  return RangedFrame(mode, 2, 2, floats);
 }
 
 // Float indexes of the measuring frames.

@@ -19,20 +19,9 @@
 
 namespace {
 
-// A frame at voltage range 2 and current range 2 with the given floats, by index; stored frames
-// carry record number 1.
+// A frame at voltage range 2 and current range 2 with the given floats, by index.
 Bytes Frame(std::uint8_t mode, const std::map<int, float>& floats) {
-  Bytes frame = BuildFrame(mode);
-  if (mode < 0x28) {
-    frame[3] = 1;
-    frame[6] = 2;
-    frame[8] = 2;
-  } else {
-    frame[4] = 2;
-    frame[6] = 2;
-  }
-  for (const auto& [index, value] : floats) SetFloat(frame, index, value);
-  return frame;
+  return RangedFrame(mode, 2, 2, floats);
 }
 
 // Plain values: 12.3 shows as 12.3, 230.0 as 230, 50.0 as 50.

@@ -29,12 +29,7 @@ constexpr std::uint8_t VoltageHarmonicMemo = 0x27;
 
 // A stored frame at voltage range 2 and current range 2 with the given floats, by index.
 Bytes StoredFrame(std::uint8_t mode, std::uint8_t record, const std::map<int, float>& floats) {
-  Bytes frame = BuildFrame(mode);
-  frame[3] = record;
-  frame[6] = 2;
-  frame[8] = 2;
-  for (const auto& [index, value] : floats) SetFloat(frame, index, value);
-  return frame;
+  return RangedFrame(mode, 2, 2, floats, record);
 }
 
 // Records of the three power modes whose common quantities read the same: voltage 230.1,

@@ -124,9 +124,7 @@ TEST_P(ViewSwitchTest, APressWithNoViewOfItsChainOnlyEnablesTheOtherButtonAndRes
 
 // Live frames at voltage range 2 and current range 2, float i holding base + i.
 Bytes CountingFrame(std::uint8_t mode, float base) {
-  Bytes frame = BuildFrame(mode);
-  frame[4] = 2;
-  frame[6] = 2;
+  Bytes frame = RangedFrame(mode, 2, 2, {});
   for (int i = 0; i < ShapeOf(mode).floatCount; ++i) SetFloat(frame, i, base + i);
   return frame;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,10 @@ Bytes BuildFrame(std::uint8_t mode, std::uint8_t trailing = 0);
 // The same with every byte between the mode byte and the closing byte drawn at random (0x10 and
 // mode bytes included) and a trailing byte that is not 0x10.
 Bytes RandomFrame(std::uint8_t mode, std::mt19937& random);
+// A frame of the kind with its two range indexes (bytes 4 and 6 of a live frame, 6 and 8 of a
+// stored one, whose record number is record) and the given floats by index; the rest zero.
+Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t currentRange,
+                  const std::map<int, float>& floats, std::uint8_t record = 1);
 // Sets float number index (0 = first) of a frame, little-endian.
 void SetFloat(Bytes& frame, int index, float value);
 
