@@ -83,9 +83,7 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
     const FrameRecordMap& map = RecordMapOf(mode);
     table->First();
     for (const Bytes& frame : frames) {
-      FrameBuffer buffer{};
-      std::copy(frame.begin(), frame.end(), buffer.begin());
-      const std::vector<QString> texts = FrameFieldTexts(buffer, map);
+      const std::vector<QString> texts = FrameFieldTexts(DecoderBuffer(frame), map);
       for (const FloatField& field : map.floats) {
         // The column keeps the number of the formatted text.
         EXPECT_DOUBLE_EQ(table->Fields(field.position)->AsFloat(),

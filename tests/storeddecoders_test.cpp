@@ -57,11 +57,6 @@ class StoredDecodersTest : public DatabaseTest {
     ResetProgramGlobals();
   }
 
-  void Decode(const Bytes& bytes) {
-    FrameBuffer frame{};
-    std::copy(bytes.begin(), bytes.end(), frame.begin());
-    DecoderOf(static_cast<FrameMode>(bytes[1]))(frame);
-  }
   // One receive batch: its start clears MemoTableCleared; the scanner sets ModeUnchanged.
   void Batch(const Bytes& bytes) {
     MemoTableCleared = 0;
@@ -135,7 +130,7 @@ TEST_F(StoredDecodersTest, StoreEachKindsHeaderFloatsModeAndModeNameByPosition) 
       SCOPED_TRACE(testing::Message() << int{c.mode} << (edition == Edition::Chinese ? " zh" : ""));
       MemoTableCleared = 0;  // each frame empties the table as the first of a batch
       const double before = ToDayCount(QDateTime::currentDateTime());
-      Decode(
+      DecodeWithInstalledDecoder(
           StoredFrame(c.mode, 42, 1, 2, [](int i) { return 10.123456f + static_cast<float>(i); }));
       const double after = ToDayCount(QDateTime::currentDateTime());
 
@@ -216,7 +211,7 @@ TEST_F(StoredDecodersTest, FirstFrameOfARunShowsTheStoredViewAndLaterFramesOnlyT
 
 TEST_F(StoredDecodersTest, AHarmonicRowThatIsNoNumberShowsNoValue) {
   display.failingText = QStringLiteral("13");
-  Decode(CountingFrame(CurrentHarmonicMemo));
+  DecodeWithInstalledDecoder(CountingFrame(CurrentHarmonicMemo));
   EXPECT_TRUE(display.calls.contains(QStringLiteral("ShowLcdValue('----', 1, 4)")));
   EXPECT_TRUE(display.calls.contains(QStringLiteral("ShowLcdValue('100', 3, 8)")));
 }

@@ -83,9 +83,7 @@ TEST_P(StoredDownload, ADownloadWhileThePowerViewIsShownEndsInTheStoredViewOfThe
     EXPECT_EQ(memos.Fields(0)->AsInteger(), n + 1);
     EXPECT_EQ(memos.Fields(1)->AsString(), StoredModeTitle(map));
     EXPECT_EQ(memos.Fields(2)->AsInteger(), map.mode);
-    FrameBuffer buffer{};
-    std::copy(frame.begin(), frame.end(), buffer.begin());
-    const std::vector<QString> texts = FrameFieldTexts(buffer, map.record);
+    const std::vector<QString> texts = FrameFieldTexts(DecoderBuffer(frame), map.record);
     for (const FloatField& field : map.record.floats) {
       EXPECT_DOUBLE_EQ(memos.Fields(field.position)->AsFloat(),
                        texts[field.position].trimmed().toDouble())

@@ -71,3 +71,13 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
+
+FrameBuffer DecoderBuffer(const Bytes& frame) {
+  FrameBuffer buffer{};
+  std::copy(frame.begin(), frame.end(), buffer.begin());
+  return buffer;
+}
+
+void DecodeWithInstalledDecoder(const Bytes& frame) {
+  DecoderOf(static_cast<FrameMode>(frame.at(1)))(DecoderBuffer(frame));
+}

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "link/meterframe.h"
+
 // Builds meter frames from the frame layout of each kind, kept here apart from the program's own
 // table so that the two check each other.
 using Bytes = std::vector<std::uint8_t>;
@@ -33,3 +35,8 @@ Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t cur
 void SetFloat(Bytes& frame, int index, float value);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
+
+// The buffer a decoder receives with the frame at its start, as the scanner hands it over.
+FrameBuffer DecoderBuffer(const Bytes& frame);
+// Calls the decoder installed for the frame's kind, as the scanner does.
+void DecodeWithInstalledDecoder(const Bytes& frame);
