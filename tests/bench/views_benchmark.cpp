@@ -1,4 +1,4 @@
-// The record views of the main window on tables of 200,000 rows each: a view switch (every step
+// The record views of the main window on tables of 200,000 rows each: a view switch (each step
 // of both buttons), a grid click to the readout, a strip-chart cursor move with its record lookup
 // and a page change, each timed to the end of the redraw that follows, with the median, the 95th
 // percentile and the slowest in milliseconds; and the time-stamp lookup beside plain SQLite
@@ -130,21 +130,32 @@ void ReportMilliseconds(benchmark::State& state, std::vector<double> ms) {
   state.counters["max_ms"] = ms.back();
 }
 
-// Next five times, from the power view to the stored records, then back with the previous button.
+// One step of a button from each view: next (BitBtn9) from the power, power-factor,
+// three-phase, current-harmonic and voltage-harmonic views (steps 0 to 4), previous (BitBtn10)
+// from the stored-record, voltage-harmonic, current-harmonic, three-phase and power-factor views
+// (steps 5 to 9). The view it starts from is shown before each press, untimed.
 void BM_ViewsSwitch(benchmark::State& state) {
+  constexpr int fromViews[] = {2, 5, 9, 13, 16, 19, 16, 13, 9, 5};
+  const int step = static_cast<int>(state.range(0));
   ViewsWindow w;
+  auto* button = w.Find<QPushButton>(step < 5 ? "BitBtn9" : "BitBtn10");
   std::vector<double> ms;
-  int step = 0;
   for (auto _ : state) {
-    const char* button = step++ % 10 < 5 ? "BitBtn9" : "BitBtn10";
-    const double elapsed = TimedMs([&] { w.Find<QPushButton>(button)->click(); });
+    w.ShowView(fromViews[step]);
+    button->setEnabled(true);
+    const double elapsed = TimedMs([&] { button->click(); });
     state.SetIterationTime(elapsed / 1000);
     ms.push_back(elapsed);
   }
   SkipOnError(state, w);
   ReportMilliseconds(state, ms);
 }
-BENCHMARK(BM_ViewsSwitch)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewsSwitch)
+    ->ArgName("step")
+    ->DenseRange(0, 9)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A click on a row anywhere in the grid: power (1), current harmonics (4, with the bars) and the
 // stored records (6, each row showing its own mode).
