@@ -57,7 +57,7 @@ ReadoutAssignment AssignmentOf(const PageReadout& readout, int harmonic = 0);
 QString PlainNumberText(double value);
 
 // The readout text of row 3 taken from a harmonic percent box: the box text trimmed of blanks
-// without its final "%"; "----" and an empty box give "----". With KeepBareZero the text "0"
+// without its final "%"; "----" and an empty box give "----". With BareZero::Keep the text "0"
 // stays "0", otherwise it shows as "----" too.
 enum class BareZero { Keep, Hide };
 QString PercentBoxRowText(const QString& box, BareZero bareZero);
