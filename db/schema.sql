@@ -399,3 +399,8 @@ CREATE TABLE dyxbmemo (
 CREATE TABLE temp (
   id INTEGER
 );
+
+-- The record views find the record of a strip-chart sample by its time stamp.
+CREATE INDEX power_rq ON power (rq);
+CREATE INDEX PowerYs_rq ON PowerYs (rq);
+CREATE INDEX ThreePowerYs_rq ON ThreePowerYs (rq);

@@ -1,19 +1,15 @@
 #include "link/livedecoders.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QStringList>
 #include <algorithm>
 
 #include "link/datastruct.h"
+#include "link/framedecoding.h"
 #include "link/liveframemaps.h"
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
 #include "link/quantitywindow.h"
-#include "platform/adodataset.h"
-#include "platform/clock.h"
-#include "platform/daycount.h"
-#include "platform/errors.h"
 #include "platform/textnumber.h"
 
 namespace {
@@ -23,25 +19,7 @@ constexpr int PresetOrder = 1;
 constexpr int FirstHarmonicOrder = 1;
 constexpr int PercentCode = 8;
 
-// The time a frame is decoded at, taken once per frame.
 QString Title(const char* title) { return QCoreApplication::translate("LiveDecoders", title); }
-
-// Appends the frame's row: header bytes as integers, float texts, and the current time as rq,
-// which is returned as a day count for the charts.
-double AppendRecord(TCustomADODataSet& table, const FrameBuffer& frame, const LiveRecordMap& map,
-                    const std::vector<QString>& texts) {
-  table.Append();
-  for (const HeaderField& field : map.header) {
-    table.Fields(field.position)->SetAsInteger(frame[field.offset]);
-  }
-  for (const FloatField& field : map.floats) {
-    table.Fields(field.position)->SetAsString(texts[field.position]);
-  }
-  const QDateTime now = CurrentClock().Now();
-  table.Fields(map.rqPosition)->SetAsDateTime(now);
-  table.Post();
-  return ToDayCount(now);
-}
 
 // The chart tab whose readout the frame shows: the mode's default tab, made active, for the first
 // frame of a run; the tab the user has open otherwise.
@@ -51,35 +29,20 @@ int ReadoutTab(MeterDisplay& display, const char* pageControl, int defaultTab) {
   return defaultTab;
 }
 
-QString RowText(const ReadoutRow& row, const std::vector<QString>& texts, int phasePosition) {
-  switch (row.source) {
-    case CosOfPhase:
-      return PhaseCosText(texts[phasePosition]);
-    case SinOfPhase:
-      return PhaseSinText(texts[phasePosition]);
-    default:
-      return texts[row.source];
-  }
-}
-
 void ShowTabReadout(MeterDisplay& display, const MeasureFrameMap& map, int tab,
                     const std::vector<QString>& texts) {
   const auto view = std::find_if(map.tabs.begin(), map.tabs.end(),
                                  [tab](const TabReadout& t) { return t.tab == tab; });
   if (view == map.tabs.end()) return;
   display.SetLcdPreset(view->lcdMode, view->page, PresetOrder);
-  for (int row = 1; row <= 3; ++row) {
-    const ReadoutRow& r = view->rows[row - 1];
-    if (r.source == RowNotWritten) continue;
-    display.ShowLcdValue(RowText(r, texts, map.phasePosition), row, r.quantityCode);
-  }
+  ShowReadoutRows(display, view->rows, texts, map.phasePosition);
 }
 
 void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustomADODataSet& table,
                         const MeasureFrameMap& map) {
   const std::vector<QString> texts = FrameFieldTexts(frame, map.record);
   display.MarkDataReceived();
-  const double rq = AppendRecord(table, frame, map.record, texts);
+  const double rq = AppendFrameRecord(table, frame, map.record, texts);
   display.ShowModePanels(map.viewCode);
   ShowTabReadout(display, map, ReadoutTab(display, map.pageControl, map.defaultTab), texts);
   ModeUnchanged = 1;
@@ -105,27 +68,19 @@ void ShowFirstHarmonic(MeterDisplay& display, const HarmonicFrameMap& map, const
   display.ShowLcdValue(percent, 3, PercentCode);
 }
 
-void ShowRowOrNoValue(MeterDisplay& display, const QString& text, int row, int quantityCode) {
-  try {
-    display.ShowLcdValue(text, row, quantityCode);
-  } catch (const ConversionError&) {
-    display.ShowLcdValue(OutOfRangeText, row, quantityCode);
-  }
-}
-
 // Harmonic 1 on row 1 and a distortion on row 3, on the THD-F (page 2) or THD-R (page 1) preset.
 void ShowDistortion(MeterDisplay& display, const HarmonicFrameMap& map, int page, const QString& h1,
                     const QString& distortion) {
   display.SetLcdPreset(map.lcdMode, page, FirstHarmonicOrder);
-  ShowRowOrNoValue(display, h1, 1, map.firstHarmonicCode);
-  ShowRowOrNoValue(display, distortion, 3, PercentCode);
+  ShowLcdValueOrNoValue(display, h1, 1, map.firstHarmonicCode);
+  ShowLcdValueOrNoValue(display, distortion, 3, PercentCode);
 }
 
 void DecodeHarmonicFrame(const FrameBuffer& frame, MeterDisplay& display, TCustomADODataSet& table,
                          const HarmonicFrameMap& map) {
   const std::vector<QString> texts = FrameFieldTexts(frame, map.record);
   display.MarkDataReceived();
-  AppendRecord(table, frame, map.record, texts);
+  AppendFrameRecord(table, frame, map.record, texts);
   display.ShowModePanels(map.viewCode);
   const QString& h1 = texts[FirstHarmonicPosition];
   switch (ReadoutTab(display, map.pageControl, 0)) {

@@ -1,7 +1,6 @@
 #include "link/liveframemaps.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 namespace {
 
@@ -95,17 +94,10 @@ constexpr HeaderField ThreePhaseHeader[] = {
     {M::CurrentAmpRealIndex1, 3}, {M::ThreePhaseVolStatus, 4}, {M::ThreePhaseOverflowFlag, 5},
 };
 
-// A frame's floats must be its kind's whole float area, in order.
-constexpr bool CoversFloatArea(std::span<const FloatField> floats, FrameMode mode) {
-  for (const FrameKind& kind : FrameKinds) {
-    if (kind.mode != mode) continue;
-    if (static_cast<int>(floats.size()) != kind.floatCount) return false;
-    for (int i = 0; i < kind.floatCount; ++i) {
-      if (floats[i].offset != kind.FloatOffset(i)) return false;
-    }
-    return true;
-  }
-  return false;
+// The row of a live table; every live kind has its range bytes at the same offsets.
+constexpr FrameRecordMap LiveRecord(std::span<const HeaderField> header,
+                                    std::span<const FloatField> floats, int rqPosition) {
+  return {header, floats, rqPosition, M::VoltAmpRealIndex, M::CurrentAmpRealIndex1};
 }
 
 // ---- single-phase power (0x28) ----
@@ -264,23 +256,12 @@ static_assert(CoversFloatArea(VoltageHarmonicFloats, FrameMode::VoltageHarmonicF
 
 }  // namespace
 
-std::vector<QString> FrameFieldTexts(const FrameBuffer& frame, const LiveRecordMap& map) {
-  const int voltageRange = frame[MeterFrame::VoltAmpRealIndex];
-  const int currentRange = frame[MeterFrame::CurrentAmpRealIndex1];
-  std::vector<QString> texts(map.rqPosition);
-  for (const FloatField& field : map.floats) {
-    std::copy_n(frame.begin() + field.offset, MeterFrame::FloatSize, FloatBytes.begin());
-    texts[field.position] = FormatFrameFloat(voltageRange, currentRange, field.kind);
-  }
-  return texts;
-}
-
 constinit const MeasureFrameMap PowerFrameMap{
     .title = QT_TRANSLATE_NOOP("LiveDecoders", "Single-phase power"),
     .viewCode = 2,
     .pageControl = "PageControl2",
     .defaultTab = 4,
-    .record = {LiveHeader, PowerFloats, power::rq},
+    .record = LiveRecord(LiveHeader, PowerFloats, power::rq),
     .phasePosition = -1,
     .tabs = PowerTabs,
     .strips = PowerStrips,
@@ -291,7 +272,7 @@ constinit const MeasureFrameMap PowerFactorFrameMap{
     .viewCode = 5,
     .pageControl = "PageControl1",
     .defaultTab = 4,
-    .record = {LiveHeader, PowerFactorFloats, powerys::rq},
+    .record = LiveRecord(LiveHeader, PowerFactorFloats, powerys::rq),
     .phasePosition = powerys::phase_angle,
     .tabs = PowerFactorTabs,
     .strips = PowerFactorStrips,
@@ -302,7 +283,7 @@ constinit const MeasureFrameMap ThreePhaseFrameMap{
     .viewCode = 9,
     .pageControl = "PageControl3",
     .defaultTab = 4,
-    .record = {ThreePhaseHeader, ThreePhaseFloats, tp::rq},
+    .record = LiveRecord(ThreePhaseHeader, ThreePhaseFloats, tp::rq),
     .phasePosition = tp::phase_angle,
     .tabs = ThreePhaseTabs,
     .strips = ThreePhaseStrips,
@@ -313,7 +294,7 @@ constinit const HarmonicFrameMap CurrentHarmonicFrameMap{
     .viewCode = 13,
     .pageControl = "PageControl10",
     .lcdMode = 4,
-    .record = {LiveHeader, CurrentHarmonicFloats, harmonics::rq},
+    .record = LiveRecord(LiveHeader, CurrentHarmonicFloats, harmonics::rq),
     .firstHarmonicCode = 4,
     .firstHarmonicWindow = CurrentWindow,
     .valueBox = "Edit1",
@@ -328,7 +309,7 @@ constinit const HarmonicFrameMap VoltageHarmonicFrameMap{
     .viewCode = 16,
     .pageControl = "PageControl7",
     .lcdMode = 5,
-    .record = {LiveHeader, VoltageHarmonicFloats, harmonics::rq},
+    .record = LiveRecord(LiveHeader, VoltageHarmonicFloats, harmonics::rq),
     .firstHarmonicCode = 2,
     .firstHarmonicWindow = VoltageWindow,
     .valueBox = "Edit3",

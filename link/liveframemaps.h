@@ -1,50 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
 #include <array>
 #include <span>
-#include <vector>
 
-#include "link/meterframe.h"
+#include "link/framemaps.h"
 #include "link/quantitywindow.h"
-#include "link/valueformat.h"
 
 // What the live decoders read from each frame kind, where they store it and how they show it.
 // Positions are those of the main window's field lists of the live tables.
-
-// A header byte and the field position it is stored at, as an integer.
-struct HeaderField {
-  int offset;
-  int position;
-};
-
-// A float and the field position its text is stored at, formatted as its kind.
-struct FloatField {
-  int offset;
-  int position;
-  TValueKind kind;
-};
-
-struct LiveRecordMap {
-  std::span<const HeaderField> header;
-  std::span<const FloatField> floats;
-  int rqPosition;
-};
-
-// The texts of a frame's floats, indexed by field position (header positions stay empty), each
-// formatted through FloatBytes with the frame's voltage and current range bytes.
-std::vector<QString> FrameFieldTexts(const FrameBuffer& frame, const LiveRecordMap& map);
-
-// Where a readout row takes its text: a field position, or one of these.
-constexpr int RowNotWritten = -1;
-constexpr int CosOfPhase = -2;
-constexpr int SinOfPhase = -3;
-
-struct ReadoutRow {
-  int source;
-  int quantityCode;
-};
 
 // The readout of one chart tab: the preset (LcdMode, page) and rows 1 to 3.
 struct TabReadout {
@@ -68,7 +32,7 @@ struct MeasureFrameMap {
   int viewCode;
   const char* pageControl;
   int defaultTab;
-  LiveRecordMap record;
+  FrameRecordMap record;
   int phasePosition;  // the phase angle the cos and sin rows come from; -1 when there is none
   std::span<const TabReadout> tabs;
   std::span<const StripChannel> strips;
@@ -81,7 +45,7 @@ struct HarmonicFrameMap {
   int viewCode;
   const char* pageControl;
   int lcdMode;
-  LiveRecordMap record;
+  FrameRecordMap record;
   int firstHarmonicCode;  // quantity code of harmonic 1 on row 1
   QuantityWindow firstHarmonicWindow;
   const char* valueBox;

@@ -6,20 +6,28 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "link/edition.h"
 #include "link/fieldlists.h"
 #include "link/livedecoders.h"
+#include "link/storeddecoders.h"
+#include "mainwindow/charttools.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/listboxbuffer.h"
 #include "mainwindow/meterdisplay.h"
 #include "mainwindow/option.h"
 #include "mainwindow/portcontrol.h"
 #include "mainwindow/receivebatch.h"
+#include "mainwindow/recordviews.h"
+#include "mainwindow/rotation.h"
+#include "mainwindow/storedview.h"
+#include "mainwindow/viewswitch.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
@@ -123,12 +131,14 @@ Tfrmmain::Tfrmmain(QWidget* parent)
   PaintFacePictures(this);
   display_ = std::make_unique<MainWindowDisplay>(this);
   InstallLiveDecoders(*display_, {*ADOTable1, *ADOTable2, *ADOTable3, *ADOTable4, *ADOTable5});
+  InstallStoredDecoders(*display_, {*ADOTable11, *qtemp});
   SetRestartingWindow(this);
 }
 
 Tfrmmain::~Tfrmmain() {
   if (InstalledRestartingWindow() == this) SetRestartingWindow(nullptr);
   RemoveLiveDecoders();
+  RemoveStoredDecoders();
   if (&StagingLineBuffer() == stagingLines_.get()) SetStagingLineBuffer(nullptr);
 }
 
@@ -146,11 +156,16 @@ void Tfrmmain::ApplyEdition() {
   QSize client(735, 472);
   if (chinese) {
     client = QSize(734, 482);
-    ui_->PageControl1->setCurrentIndex(1);
-    ui_->PageControl3->setCurrentIndex(8);
-    ui_->PageControl10->setCurrentIndex(1);
-    ui_->PageControl7->setCurrentIndex(0);
-    ui_->PageControl4->setCurrentIndex(2);
+    // The layout's first tabs of this edition: no page change happens.
+    const std::pair<QTabWidget*, int> firstTabs[] = {{ui_->PageControl1, 1},
+                                                     {ui_->PageControl3, 8},
+                                                     {ui_->PageControl10, 1},
+                                                     {ui_->PageControl7, 0},
+                                                     {ui_->PageControl4, 2}};
+    for (const auto& [pages, tab] : firstTabs) {
+      const QSignalBlocker quiet(pages);
+      pages->setCurrentIndex(tab);
+    }
     ui_->N1->insertAction(ui_->N10, ui_->N5);
   }
   // The menu bar lies outside the client area.
@@ -324,31 +339,36 @@ void Tfrmmain::COM1Click() { ::COM1Click(*this, qobject_cast<QAction*>(sender())
 void Tfrmmain::Timer1Timer() { ::Timer1Timer(*this); }
 void Tfrmmain::MSComm2Comm() { ::MSComm2Comm(*this); }
 
-void Tfrmmain::BitBtn9Click() {}
-void Tfrmmain::BitBtn10Click() {}
-void Tfrmmain::DBGrid6CellClick() {}
-void Tfrmmain::PageControl4Change() {}
-void Tfrmmain::q16ClickSeries(int) {}
-void Tfrmmain::q5ClickSeries(int) {}
+void Tfrmmain::BitBtn9Click() { ::BitBtn9Click(*this); }
+void Tfrmmain::BitBtn10Click() { ::BitBtn10Click(*this); }
+void Tfrmmain::DBGrid6CellClick() { ::DBGrid6CellClick(*this); }
+void Tfrmmain::PageControl4Change() { ::PageControl4Change(*this); }
+void Tfrmmain::q16ClickSeries(int ValueIndex) { ::q16ClickSeries(*this, ValueIndex); }
+void Tfrmmain::q5ClickSeries(int ValueIndex) { ::q5ClickSeries(*this, ValueIndex); }
 
-void Tfrmmain::DBGrid1CellClick() {}
-void Tfrmmain::DBGrid2CellClick() {}
-void Tfrmmain::DBGrid3CellClick() {}
-void Tfrmmain::DBGrid4CellClick() {}
-void Tfrmmain::DBGrid5CellClick() {}
-void Tfrmmain::PageControl2Change() {}
-void Tfrmmain::PageControl1Change() {}
-void Tfrmmain::PageControl3Change() {}
-void Tfrmmain::PageControl10Change() {}
-void Tfrmmain::PageControl7Change() {}
-void Tfrmmain::a1CursorIndexhange(TiStripChartX*) {}
-void Tfrmmain::a7CursorIndexChange(TiStripChartX*) {}
-void Tfrmmain::a11CursorIndexChange(TiStripChartX*) {}
-void Tfrmmain::q3ClickSeries(int) {}
-void Tfrmmain::q2ClickSeries(int) {}
+void Tfrmmain::DBGrid1CellClick() { ::DBGrid1CellClick(*this); }
+void Tfrmmain::DBGrid2CellClick() { ::DBGrid2CellClick(*this); }
+void Tfrmmain::DBGrid3CellClick() { ::DBGrid3CellClick(*this); }
+void Tfrmmain::DBGrid4CellClick() { ::DBGrid4CellClick(*this); }
+void Tfrmmain::DBGrid5CellClick() { ::DBGrid5CellClick(*this); }
+void Tfrmmain::PageControl2Change() { ::PageControl2Change(*this); }
+void Tfrmmain::PageControl1Change() { ::PageControl1Change(*this); }
+void Tfrmmain::PageControl3Change() { ::PageControl3Change(*this); }
+void Tfrmmain::PageControl10Change() { ::PageControl10Change(*this); }
+void Tfrmmain::PageControl7Change() { ::PageControl7Change(*this); }
+void Tfrmmain::a1CursorIndexhange(TiStripChartX* Sender) { ::a1CursorIndexhange(*this, *Sender); }
+void Tfrmmain::a7CursorIndexChange(TiStripChartX* Sender) { ::a7CursorIndexChange(*this, *Sender); }
+void Tfrmmain::a11CursorIndexChange(TiStripChartX* Sender) {
+  ::a11CursorIndexChange(*this, *Sender);
+}
+void Tfrmmain::q3ClickSeries(int ValueIndex) { ::q3ClickSeries(*this, ValueIndex); }
+void Tfrmmain::q2ClickSeries(int ValueIndex) { ::q2ClickSeries(*this, ValueIndex); }
 
-void Tfrmmain::BitBtn34Click() {}
-void Tfrmmain::BitBtn11Click() {}
-void Tfrmmain::BitBtn13Click() {}
-void Tfrmmain::BitBtn12Click() {}
-void Tfrmmain::BitBtn14Click() {}
+void Tfrmmain::BitBtn34Click() { ::BitBtn34Click(*this); }
+// Both zoom buttons run this handler; the sender's name tells them apart.
+void Tfrmmain::BitBtn11Click() {
+  ::BitBtn11Click(*this, sender() != nullptr ? sender()->objectName() : QString());
+}
+void Tfrmmain::BitBtn13Click() { ::BitBtn13Click(*this); }
+void Tfrmmain::BitBtn12Click() { ::BitBtn12Click(*this); }
+void Tfrmmain::BitBtn14Click() { ::BitBtn14Click(*this); }

@@ -9,6 +9,7 @@
 
 #include "link/datastruct.h"
 #include "link/liveframemaps.h"
+#include "link/storedframemaps.h"
 #include "platform/barchart.h"
 #include "platform/errors.h"
 #include "platform/stripchart.h"
@@ -75,6 +76,8 @@ MainWindowDisplay::MainWindowDisplay(QWidget* window) : readout_(window) {
   }
   const LiveMapControls names = LiveMapControlNames();
   pageControls_ = FindAll<QTabWidget>(window, names.pageControls);
+  const QString storedPages = QString::fromLatin1(StoredPageControl);
+  pageControls_.insert(storedPages, Find<QTabWidget>(window, storedPages));
   stripCharts_ = FindAll<TiStripChartX>(window, names.stripCharts);
   barCharts_ = FindAll<TDBChart>(window, names.barCharts);
   boxes_ = FindAll<QLineEdit>(window, names.boxes);

@@ -16,7 +16,7 @@ class TiStripChartX;
 
 // The meter display operations carried out on the main window's controls. The controls are found
 // once, by their component names below the window: the readout's, the panels of every view, the
-// page controls, strip charts, bar charts and boxes that the live decoders' maps name, and the
+// page controls, strip charts, bar charts and boxes that the decoders' maps name, and the
 // status title Label83.
 class MainWindowDisplay : public MeterDisplay {
  public:

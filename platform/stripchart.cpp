@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include <qcustomplot.h>
 
@@ -68,7 +70,10 @@ void TiStripChartX::SetToolBarMode(int mode) {
 }
 
 void TiStripChartX::SetCursorIndex(int index) {
-  if (index < 0 || index >= count_) return;
+  if (!HasSample(index)) {
+    throw std::out_of_range("CursorIndex " + std::to_string(index) + " names no sample of " +
+                            objectName().toStdString());
+  }
   cursorIndex_ = index;
   ScheduleRedraw();
 }
@@ -120,7 +125,7 @@ int TiStripChartX::AddDataX(double x) {
   if (segments_.empty() || x < lastX_) {
     QCPGraph* graph = plot_->addGraph();
     graph->setPen(QPen(channelColor_));
-    segments_.push_back({count_, graph});
+    segments_.push_back({count_ + 1, graph});
   }
   segments_.back().graph->data()->add(QCPGraphData(x, qQNaN()));
   lastX_ = x;
@@ -128,7 +133,7 @@ int TiStripChartX::AddDataX(double x) {
     SetXView(x - std::abs(xMax_ - xMin_), x);
   }
   ScheduleRedraw();
-  return count_++;
+  return ++count_;
 }
 
 void TiStripChartX::ShiftView(double amount) {
@@ -155,7 +160,7 @@ void TiStripChartX::ZoomViewB(double factor) {
 }
 
 void TiStripChartX::SetChannelData(int channel, int index, double y) {
-  if (channel != 0 || index < 0 || index >= count_) return;
+  if (channel != 0 || !HasSample(index)) return;
   const Segment& segment = SegmentOf(index);
   (segment.graph->data()->begin() + (index - segment.first))->value =
       std::isfinite(y) ? y : qQNaN();
@@ -170,7 +175,7 @@ void TiStripChartX::SetChannelColor(int channel, const QColor& colour) {
 }
 
 double TiStripChartX::GetDataX(int index) const {
-  if (index < 0 || index >= count_) return 0;
+  if (!HasSample(index)) return 0;
   const Segment& segment = SegmentOf(index);
   return segment.graph->data()->at(index - segment.first)->key;
 }
@@ -193,6 +198,8 @@ bool TiStripChartX::ToolActive() const {
   return toolBarMode_ == kPanTool || toolBarMode_ == kCursorTool;
 }
 
+bool TiStripChartX::HasSample(int index) const { return index >= 1 && index <= count_; }
+
 const TiStripChartX::Segment& TiStripChartX::SegmentOf(int index) const {
   const auto after = std::upper_bound(segments_.begin(), segments_.end(), index,
                                       [](int i, const Segment& s) { return i < s.first; });
@@ -200,7 +207,7 @@ const TiStripChartX::Segment& TiStripChartX::SegmentOf(int index) const {
 }
 
 int TiStripChartX::NearestSample(double x) const {
-  int nearest = -1;
+  int nearest = 0;
   double distance = std::numeric_limits<double>::infinity();
   for (const Segment& segment : segments_) {
     const auto data = segment.graph->data();
@@ -256,7 +263,7 @@ void TiStripChartX::RedrawIfDue() {
 void TiStripChartX::Redraw() {
   redrawDue_ = false;
   FitY();
-  const bool cursorShown = toolBarMode_ == kCursorTool && cursorIndex_ < count_;
+  const bool cursorShown = toolBarMode_ == kCursorTool && HasSample(cursorIndex_);
   cursorLine_->setVisible(cursorShown);
   if (cursorShown) {
     const double x = GetDataX(cursorIndex_);
@@ -300,7 +307,7 @@ void TiStripChartX::PlotMouseMove(QMouseEvent* event) {
 
 void TiStripChartX::MoveCursorTo(double pixelX) {
   const int index = NearestSample(plot_->xAxis->pixelToCoord(pixelX));
-  if (index < 0 || index == cursorIndex_) return;
+  if (index == 0 || index == cursorIndex_) return;
   cursorIndex_ = index;
   ScheduleRedraw();
   emit OnCursorIndexChange(this);

@@ -11,7 +11,7 @@ class QCustomPlot;
 class QMouseEvent;
 
 // A trend chart of one channel, channel 0, whose samples have a date-time X in days (days since
-// 30 December 1899, the time of day as the fraction). Samples are counted from 0 in the order in
+// 30 December 1899, the time of day as the fraction). Samples are counted from 1 in the order in
 // which they are added; AddDataX gives a sample its X, SetChannelData its Y.
 //
 // The view. The X axis shows times of day. While no tool is active, a sample that falls outside
@@ -23,7 +23,7 @@ class QMouseEvent;
 // directions; 4 data cursor: a vertical line on the sample CursorIndex; pressing or dragging the
 // left button puts it on the sample nearest in X and raises OnCursorIndexChange whenever that is
 // another sample. Writing CursorIndex moves the cursor without raising the event. Any other mode
-// counts as no tool.
+// counts as no tool. CursorIndex is 0, and no cursor is drawn, until a sample is put under it.
 //
 // Drawing is deferred and coalesced into one redraw, and skipped while the chart is not visible;
 // showing the chart catches up.
@@ -49,7 +49,7 @@ class TiStripChartX : public QWidget {
   int ToolBarMode() const { return toolBarMode_; }
   void SetToolBarMode(int mode);
 
-  // A write outside 0 .. DataPointCount − 1 is ignored.
+  // A write outside 1 .. DataPointCount throws std::out_of_range and leaves the cursor where it is.
   int CursorIndex() const { return cursorIndex_; }
   void SetCursorIndex(int index);
 
@@ -97,12 +97,14 @@ class TiStripChartX : public QWidget {
   // A run of samples with non-decreasing X. A clock that steps back starts a new run, so that
   // every run stays sorted for drawing while samples keep their numbers.
   struct Segment {
-    int first;
+    int first;  // the number of its first sample
     QCPGraph* graph;
   };
 
   bool ToolActive() const;
+  bool HasSample(int index) const;
   const Segment& SegmentOf(int index) const;
+  // The number of the sample nearest in X; 0 when there is none.
   int NearestSample(double x) const;
   void SetXView(double min, double max);
   void FitY();

@@ -63,12 +63,6 @@ class LiveDecodersTest : public DatabaseTest {
     ResetProgramGlobals();
   }
 
-  // Calls the installed decoder of the frame's mode, as the scanner does.
-  void Decode(const Bytes& bytes) {
-    FrameBuffer frame{};
-    std::copy(bytes.begin(), bytes.end(), frame.begin());
-    DecoderOf(static_cast<FrameMode>(bytes[1]))(frame);
-  }
   // Through a staging file and the scanner, which sets ModeUnchanged.
   void Feed(const Bytes& bytes) {
     WriteStagingFile(StagingFile(0), bytes);
@@ -140,7 +134,8 @@ TEST_F(LiveDecodersTest, StoresHeaderBytesAndFloatTextsByPositionWithTheFramesRa
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.mode});
     const double before = ToDayCount(QDateTime::currentDateTime());
-    Decode(LiveFrame(c.mode, 1, 2, [](int i) { return 10.123456f + static_cast<float>(i); }));
+    DecodeWithInstalledDecoder(
+        LiveFrame(c.mode, 1, 2, [](int i) { return 10.123456f + static_cast<float>(i); }));
     const double after = ToDayCount(QDateTime::currentDateTime());
 
     TADOTable& table = TableOf(c.mode);
@@ -167,7 +162,7 @@ TEST_F(LiveDecodersTest, FirstPowerFrameOfARunShowsTheActivePowerTabAndFeedsTheS
   SetFloat(frame, 14, 1200.0f);                                  // current, above 1000
   SetFloat(frame, 17, std::numeric_limits<float>::quiet_NaN());  // current_peak
   SetFloat(frame, 20, 50.04f);                                   // frequency
-  Decode(frame);
+  DecodeWithInstalledDecoder(frame);
 
   EXPECT_EQ(display.calls, QStringList({
                                "MarkDataReceived()",
@@ -237,7 +232,7 @@ TEST_F(LiveDecodersTest, FirstFrameOfEachOtherModeShowsItsDefaultTab) {
     display.activeTabs[QStringLiteral("PageControl10")] = 2;
     display.activeTabs[QStringLiteral("PageControl7")] = 2;
     ModeUnchanged = 0;
-    Decode(CountingFrame(c.mode));
+    DecodeWithInstalledDecoder(CountingFrame(c.mode));
     EXPECT_EQ(display.calls, c.calls);
     EXPECT_EQ(display.bars, c.bars);
     EXPECT_EQ(ModeUnchanged, 1);
@@ -423,7 +418,7 @@ TEST_F(LiveDecodersTest, LaterFramesOfARunShowTheTabTheUserHasOpen) {
     display.calls.clear();
     display.activeTabs[QString::fromLatin1(c.pageControl)] = c.tab;
     ModeUnchanged = 1;
-    Decode(CountingFrame(c.mode));
+    DecodeWithInstalledDecoder(CountingFrame(c.mode));
     EXPECT_EQ(ReadoutCalls(), c.readout);
     EXPECT_EQ(display.activeTabs.value(QString::fromLatin1(c.pageControl)), c.tab);
   }
@@ -519,7 +514,7 @@ TEST_F(LiveDecodersTest, FirstHarmonicOnTheReadoutAndInTheBoxes) {
     Bytes frame =
         LiveFrame(c.mode, voltage ? c.range : 0, voltage ? 0 : c.range, [](int) { return 1.0f; });
     SetFloat(frame, 1, c.h1);
-    Decode(frame);
+    DecodeWithInstalledDecoder(frame);
     QStringList readout = ReadoutCalls();
     ASSERT_FALSE(readout.isEmpty());
     readout.removeFirst();  // the preset
@@ -530,7 +525,7 @@ TEST_F(LiveDecodersTest, FirstHarmonicOnTheReadoutAndInTheBoxes) {
 TEST_F(LiveDecodersTest, HarmonicBarsGetEveryTextWithTheChartsWindow) {
   Bytes frame = CountingFrame(CurrentHarmonic);
   SetFloat(frame, 5, 1200.0f);  // harmonic 5
-  Decode(frame);
+  DecodeWithInstalledDecoder(frame);
   EXPECT_TRUE(display.calls.contains("DrawHarmonicBars(q3, 0, 1000)"));
   ASSERT_EQ(display.bars.size(), 20);
   EXPECT_EQ(display.bars[4], "1200");
@@ -541,7 +536,7 @@ TEST_F(LiveDecodersTest, ARowThatCannotBeShownOnADistortionTabShowsNoValue) {
   ModeUnchanged = 1;
   display.activeTabs[QStringLiteral("PageControl10")] = 1;
   display.failingText = QStringLiteral("3100.0");
-  Decode(CountingFrame(CurrentHarmonic));
+  DecodeWithInstalledDecoder(CountingFrame(CurrentHarmonic));
   EXPECT_EQ(ReadoutCalls(),
             QStringList({"SetLcdPreset(4, 2, 1)", "ShowLcdValue('11', 1, 4)",
                          "ShowLcdValue('3100.0', 3, 8)", "ShowLcdValue('----', 3, 8)"}));
@@ -562,7 +557,7 @@ TEST_F(LiveDecodersTest, PhaseAngleOutsideHalfACircleShowsNoCosOrSin) {
     ModeUnchanged = 1;
     Bytes frame = CountingFrame(c.mode);
     SetFloat(frame, 0, 200.0f);  // phase_angle
-    Decode(frame);
+    DecodeWithInstalledDecoder(frame);
     EXPECT_TRUE(ReadoutCalls().contains("ShowLcdValue('----', 1, 7)"));
   }
 }
@@ -631,7 +626,7 @@ TEST_F(LiveDecodersTest, StripChartsDrawValuesOutsideTheirWindowsAsMinusOne) {
                           .arg(beyond == 0 ? value : -1);
         }
         display.calls.clear();
-        Decode(frame);
+        DecodeWithInstalledDecoder(frame);
         EXPECT_EQ(display.calls.filter(QStringLiteral("AddStripSample")), expected);
       }
     }
@@ -655,7 +650,7 @@ TEST_F(LiveDecodersTest, TitlesOfBothEditions) {
     SetEdition(edition);
     for (const Case& c : cases) {
       display.calls.clear();
-      Decode(CountingFrame(c.mode));
+      DecodeWithInstalledDecoder(CountingFrame(c.mode));
       const QString title = QString::fromUtf8(edition == Edition::Chinese ? c.chinese : c.english);
       EXPECT_EQ(display.calls.last(), QStringLiteral("SetStatusTitle('%1')").arg(title));
     }
@@ -664,7 +659,7 @@ TEST_F(LiveDecodersTest, TitlesOfBothEditions) {
 
 TEST_F(LiveDecodersTest, ADatabaseFailureReachesTheCallerBeforeAnythingIsShown) {
   power->Close();
-  EXPECT_THROW(Decode(CountingFrame(Power)), DatabaseError);
+  EXPECT_THROW(DecodeWithInstalledDecoder(CountingFrame(Power)), DatabaseError);
   EXPECT_EQ(display.calls, QStringList({"MarkDataReceived()"}));
   EXPECT_EQ(ModeUnchanged, 0);
 }

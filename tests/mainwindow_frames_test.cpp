@@ -110,7 +110,7 @@ TEST_P(MainWindowFrames, LiveFramesOfEveryKindReachTablesGridsReadoutAndCharts) 
   EXPECT_EQ(Control<TiStripChartX>(*window_, "a5")->DataPointCount(), 1);
   EXPECT_EQ(Control<TiStripChartX>(*window_, "a7")->DataPointCount(), 1);
   EXPECT_EQ(Control<TiStripChartX>(*window_, "a11")->DataPointCount(), 1);
-  EXPECT_DOUBLE_EQ(Control<TiStripChartX>(*window_, "a1")->GetDataX(0),
+  EXPECT_DOUBLE_EQ(Control<TiStripChartX>(*window_, "a1")->GetDataX(1),
                    window_->ADOTable1->FieldByName(QStringLiteral("rq"))->AsFloat());
 
   TBarSeries& bars = Control<TDBChart>(*window_, "q3")->Series();

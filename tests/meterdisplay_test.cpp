@@ -9,6 +9,7 @@
 
 #include "link/datastruct.h"
 #include "link/liveframemaps.h"
+#include "link/storedframemaps.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
 #include "support/readoutface.h"
@@ -33,6 +34,7 @@ class MeterDisplayTest : public testing::Test {
     for (const char* name : panels) (new QWidget(&window_))->setObjectName(name);
     const LiveMapControls maps = LiveMapControlNames();
     AddControls<QTabWidget>(window_, maps.pageControls);
+    AddControls<QTabWidget>(window_, {QString::fromLatin1(StoredPageControl)});
     AddControls<TiStripChartX>(window_, maps.stripCharts);
     AddControls<TDBChart>(window_, maps.barCharts);
     AddControls<QLineEdit>(window_, maps.boxes);
@@ -93,7 +95,7 @@ TEST_F(MeterDisplayTest, SelectChartTabRunsNoChangeHandler) {
 TEST_F(MeterDisplayTest, StripSampleAndHarmonicBars) {
   display_->AddStripSample(QStringLiteral("a1"), 46000.5, 12.5);
   ASSERT_EQ(strip_->DataPointCount(), 1);
-  EXPECT_EQ(strip_->GetDataX(0), 46000.5);
+  EXPECT_EQ(strip_->GetDataX(1), 46000.5);
 
   QStringList texts;
   for (int n = 1; n <= 20; ++n) texts << QString::number(n * 10);
@@ -128,7 +130,8 @@ TEST_F(MeterDisplayTest, BoxesTitleAndReceiveFlag) {
 }
 
 TEST_F(MeterDisplayTest, AMissingControlFailsWhenTheDisplayIsMade) {
-  for (const char* name : {"Panel21", "PageControl7", "a16", "q2", "Edit4", "Label83", "s12"}) {
+  for (const char* name :
+       {"Panel21", "PageControl7", "PageControl4", "a16", "q2", "Edit4", "Label83", "s12"}) {
     QWidget* control = Child(name);
     control->setObjectName(QStringLiteral("elsewhere"));
     EXPECT_THROW(MainWindowDisplay{&window_}, std::logic_error) << name;

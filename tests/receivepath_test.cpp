@@ -8,6 +8,7 @@
 #include <map>
 
 #include "link/datastruct.h"
+#include "link/framedecoding.h"
 #include "link/liveframemaps.h"
 #include "platform/field.h"
 #include "simulator/metersimulation.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-const LiveRecordMap& RecordMapOf(std::uint8_t mode) {
-  static const std::map<std::uint8_t, const LiveRecordMap*> maps{
+const FrameRecordMap& RecordMapOf(std::uint8_t mode) {
+  static const std::map<std::uint8_t, const FrameRecordMap*> maps{
       {0x28, &PowerFrameMap.record},
       {0x29, &PowerFactorFrameMap.record},
       {0x2A, &ThreePhaseFrameMap.record},
@@ -79,12 +80,10 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
     SCOPED_TRACE(table->TableName().toStdString());
     const std::vector<Bytes>& frames = framesOf[mode];
     ASSERT_EQ(table->RecordCount(), static_cast<int>(frames.size()));
-    const LiveRecordMap& map = RecordMapOf(mode);
+    const FrameRecordMap& map = RecordMapOf(mode);
     table->First();
     for (const Bytes& frame : frames) {
-      FrameBuffer buffer{};
-      std::copy(frame.begin(), frame.end(), buffer.begin());
-      const std::vector<QString> texts = FrameFieldTexts(buffer, map);
+      const std::vector<QString> texts = FrameFieldTexts(DecoderBuffer(frame), map);
       for (const FloatField& field : map.floats) {
         // The column keeps the number of the formatted text.
         EXPECT_DOUBLE_EQ(table->Fields(field.position)->AsFloat(),

@@ -174,6 +174,19 @@ TEST_F(Schema, EveryTableHasItsColumnsInOrderWithTheirTypes) {
   }
 }
 
+// The record views look up the record of a strip-chart sample by its time stamp.
+TEST_F(Schema, TheTimeStampLookupsOfTheStripChartTablesUseAnIndex) {
+  for (const char* table : {"power", "PowerYs", "ThreePowerYs"}) {
+    QSqlQuery plan(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM %1 WHERE rq BETWEEN 1 AND 2")
+            .arg(QLatin1String(table)),
+        database_);
+    QString details;
+    while (plan.next()) details += plan.value(3).toString();
+    EXPECT_TRUE(details.contains(QLatin1String("INDEX"))) << table << ": " << details.toStdString();
+  }
+}
+
 TEST_F(Schema, TheFileIsInWriteAheadLogMode) {
   EXPECT_EQ(Strings(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -78,22 +79,22 @@ void Drag(TiStripChartX& chart, QPointF from, QPointF to) {
   SendMouse(chart, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-TEST(StripChart, NumbersSamplesFromZeroAndKeepsTheirValues) {
+TEST(StripChart, NumbersSamplesFromOneAndKeepsTheirValues) {
   TiStripChartX chart;
   const double xs[] = {kNoon, kNoon + kSecond, kNoon + 2 * kSecond};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(chart.AddDataX(xs[i]), i);
-    chart.SetChannelData(0, i, 10.0 * i);
+    EXPECT_EQ(chart.AddDataX(xs[i]), i + 1);
+    chart.SetChannelData(0, i + 1, 10.0 * i);
   }
   // Writes beyond the samples, or to another channel, change nothing; reads give 0.
-  for (int index : {-1, 3, 1000}) {
+  for (int index : {-1, 0, 4, 1000}) {
     chart.SetChannelData(0, index, 99);
     EXPECT_EQ(chart.GetDataX(index), 0) << index;
   }
-  chart.SetChannelData(1, 0, 99);
+  chart.SetChannelData(1, 1, 99);
 
   EXPECT_EQ(chart.DataPointCount(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(chart.GetDataX(i), xs[i]);  // exactly the X given
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(chart.GetDataX(i + 1), xs[i]);  // exactly the X given
   EXPECT_EQ(DrawnSamples(chart), (Samples{{xs[0], 0}, {xs[1], 10}, {xs[2], 20}}));
 
   // A sample without a Y, or with one that is no finite number, is a gap in the trace.
@@ -105,9 +106,9 @@ TEST(StripChart, NumbersSamplesFromZeroAndKeepsTheirValues) {
 
   chart.ClearData();
   EXPECT_EQ(chart.DataPointCount(), 0);
-  EXPECT_EQ(chart.GetDataX(0), 0);
+  EXPECT_EQ(chart.GetDataX(1), 0);
   EXPECT_TRUE(DrawnSamples(chart).empty());
-  EXPECT_EQ(chart.AddDataX(kNoon), 0);
+  EXPECT_EQ(chart.AddDataX(kNoon), 1);
 }
 
 TEST(StripChart, KeepsEverySampleItsNumberWhenTheClockStepsBack) {
@@ -121,11 +122,11 @@ TEST(StripChart, KeepsEverySampleItsNumberWhenTheClockStepsBack) {
   TiStripChartX chart;
   Samples expected;
   for (int i = 0; i < 6; ++i) {
-    ASSERT_EQ(chart.AddDataX(xs[i]), i);
-    chart.SetChannelData(0, i, i + 0.5);
+    ASSERT_EQ(chart.AddDataX(xs[i]), i + 1);
+    chart.SetChannelData(0, i + 1, i + 0.5);
     expected.emplace_back(xs[i], i + 0.5);
   }
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(chart.GetDataX(i), xs[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(chart.GetDataX(i + 1), xs[i]) << i;
   Samples drawn = DrawnSamples(chart);
   std::sort(drawn.begin(), drawn.end());
   std::sort(expected.begin(), expected.end());
@@ -234,6 +235,7 @@ TEST(StripChart, DataCursorSnapsToTheNearestSampleAndReportsEachMove) {
   QObject::connect(&chart, &TiStripChartX::OnCursorIndexChange,
                    [&](TiStripChartX* sender) { senders.push_back(sender); });
   chart.SetToolBarMode(4);
+  EXPECT_EQ(chart.CursorIndex(), 0) << "no sample under the cursor yet";
 
   const struct {
     QEvent::Type type;
@@ -243,15 +245,16 @@ TEST(StripChart, DataCursorSnapsToTheNearestSampleAndReportsEachMove) {
     int cursor;
     std::size_t events;
   } steps[] = {
-      {QEvent::MouseButtonPress, 0.2, Qt::LeftButton, Qt::LeftButton, 0, 0},  // already there
-      {QEvent::MouseMove, 3.3, Qt::NoButton, Qt::LeftButton, 3, 1},
-      {QEvent::MouseMove, 6.6, Qt::NoButton, Qt::LeftButton, 7, 2},
-      {QEvent::MouseMove, 7.2, Qt::NoButton, Qt::LeftButton, 7, 2},  // the same sample
-      {QEvent::MouseButtonRelease, 7.2, Qt::LeftButton, Qt::NoButton, 7, 2},
-      {QEvent::MouseMove, 1, Qt::NoButton, Qt::NoButton, 7, 2},  // no button held
-      {QEvent::MouseButtonPress, 1, Qt::RightButton, Qt::RightButton, 7, 2},
-      {QEvent::MouseButtonRelease, 1, Qt::RightButton, Qt::NoButton, 7, 2},
-      {QEvent::MouseButtonPress, 20, Qt::LeftButton, Qt::LeftButton, 9, 3},  // beyond the last
+      {QEvent::MouseButtonPress, 0.2, Qt::LeftButton, Qt::LeftButton, 1, 1},
+      {QEvent::MouseButtonPress, 0.3, Qt::LeftButton, Qt::LeftButton, 1, 1},  // already there
+      {QEvent::MouseMove, 3.3, Qt::NoButton, Qt::LeftButton, 4, 2},
+      {QEvent::MouseMove, 6.6, Qt::NoButton, Qt::LeftButton, 8, 3},
+      {QEvent::MouseMove, 7.2, Qt::NoButton, Qt::LeftButton, 8, 3},  // the same sample
+      {QEvent::MouseButtonRelease, 7.2, Qt::LeftButton, Qt::NoButton, 8, 3},
+      {QEvent::MouseMove, 1, Qt::NoButton, Qt::NoButton, 8, 3},  // no button held
+      {QEvent::MouseButtonPress, 1, Qt::RightButton, Qt::RightButton, 8, 3},
+      {QEvent::MouseButtonRelease, 1, Qt::RightButton, Qt::NoButton, 8, 3},
+      {QEvent::MouseButtonPress, 20, Qt::LeftButton, Qt::LeftButton, 10, 4},  // beyond the last
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(testing::Message() << "event " << step.type << " at " << step.seconds << " s");
@@ -260,12 +263,15 @@ TEST(StripChart, DataCursorSnapsToTheNearestSampleAndReportsEachMove) {
     EXPECT_EQ(chart.CursorIndex(), step.cursor);
     EXPECT_EQ(senders.size(), step.events);
   }
-  EXPECT_EQ(std::count(senders.begin(), senders.end(), &chart), 3);
+  EXPECT_EQ(std::count(senders.begin(), senders.end(), &chart), 4);
 
-  // The program's own writes move the cursor silently; a write without a sample is ignored.
-  for (int index : {5, 10, -1}) chart.SetCursorIndex(index);
+  // The program's own writes move the cursor silently; a write without a sample fails.
+  chart.SetCursorIndex(5);
+  for (int index : {0, 11, -1}) {
+    EXPECT_THROW(chart.SetCursorIndex(index), std::out_of_range) << index;
+  }
   EXPECT_EQ(chart.CursorIndex(), 5);
-  EXPECT_EQ(senders.size(), 3u);
+  EXPECT_EQ(senders.size(), 4u);
 
   QCoreApplication::processEvents();
   auto* line = qobject_cast<QCPItemStraightLine*>(PlotOf(chart)->item(0));
@@ -298,8 +304,9 @@ TEST(StripChart, OnlyTheCursorToolMovesTheCursorAndOnlyPanningMovesTheView) {
       ExpectXSpan(chart, kNoon, kNoon + 30 * kSecond);
       ExpectYSpan(chart, -5, 105);
     }
-    EXPECT_EQ(chart.CursorIndex(), tool == 4 ? 1 : 0);  // 12.5 s is nearest to the second
-    EXPECT_EQ(events, tool == 4 ? 1 : 0);
+    // The press puts the cursor on the first sample; 12.5 s is nearest to the second.
+    EXPECT_EQ(chart.CursorIndex(), tool == 4 ? 2 : 0);
+    EXPECT_EQ(events, tool == 4 ? 2 : 0);
   }
 }
 

@@ -42,6 +42,21 @@ Bytes RandomFrame(std::uint8_t mode, std::mt19937& random) {
   return frame;
 }
 
+Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t currentRange,
+                  const std::map<int, float>& floats, std::uint8_t record) {
+  Bytes frame = BuildFrame(mode);
+  if (mode < 0x28) {
+    frame[3] = record;
+    frame[6] = voltageRange;
+    frame[8] = currentRange;
+  } else {
+    frame[4] = voltageRange;
+    frame[6] = currentRange;
+  }
+  for (const auto& [index, value] : floats) SetFloat(frame, index, value);
+  return frame;
+}
+
 void SetFloat(Bytes& frame, int index, float value) {
   const FrameShape& shape = ShapeOf(frame.at(1));
   if (index < 0 || index >= shape.floatCount) throw std::out_of_range("no such float");
@@ -55,4 +70,14 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
+}
+
+FrameBuffer DecoderBuffer(const Bytes& frame) {
+  FrameBuffer buffer{};
+  std::copy(frame.begin(), frame.end(), buffer.begin());
+  return buffer;
+}
+
+void DecodeWithInstalledDecoder(const Bytes& frame) {
+  DecoderOf(static_cast<FrameMode>(frame.at(1)))(DecoderBuffer(frame));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
+
+#include "link/meterframe.h"
 
 // Builds meter frames from the frame layout of each kind, kept here apart from the program's own
 // table so that the two check each other.
@@ -24,7 +27,16 @@ Bytes BuildFrame(std::uint8_t mode, std::uint8_t trailing = 0);
 // The same with every byte between the mode byte and the closing byte drawn at random (0x10 and
 // mode bytes included) and a trailing byte that is not 0x10.
 Bytes RandomFrame(std::uint8_t mode, std::mt19937& random);
+// A frame of the kind with its two range indexes (bytes 4 and 6 of a live frame, 6 and 8 of a
+// stored one, whose record number is record) and the given floats by index; the rest zero.
+Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t currentRange,
+                  const std::map<int, float>& floats, std::uint8_t record = 1);
 // Sets float number index (0 = first) of a frame, little-endian.
 void SetFloat(Bytes& frame, int index, float value);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
+
+// The buffer a decoder receives with the frame at its start, as the scanner hands it over.
+FrameBuffer DecoderBuffer(const Bytes& frame);
+// Calls the decoder installed for the frame's kind, as the scanner does.
+void DecodeWithInstalledDecoder(const Bytes& frame);

@@ -5,7 +5,9 @@
 #include "link/edition.h"
 #include "link/framescanner.h"
 #include "link/settings.h"
+#include "mainwindow/charttools.h"
 #include "mainwindow/harmonicselection.h"
+#include "mainwindow/rotation.h"
 
 void ResetProgramGlobals() {
   ModeUnchanged = 0;
@@ -30,6 +32,8 @@ void ResetProgramGlobals() {
   SelVoltageHarmonic = 1;
   SelStoreCurrentHarmonic = 1;
   SelStoreVoltageHarmonic = 1;
+  DisplayRotation = 0;
+  ZoomDirection = 0;
   TestHeader = {};
   SetEdition(Edition::English);
 }

@@ -1,0 +1,308 @@
+// The record views of the main window on tables of 200,000 rows each: a view switch (each step
+// of both buttons), a grid click to the readout, a strip-chart cursor move with its record lookup
+// and a page change, each timed to the end of the redraw that follows, with the median, the 95th
+// percentile and the slowest in milliseconds; and the time-stamp lookup beside plain SQLite
+// doing the same search with the index and without it. Run by hand:
+//   build/english/tests/k4410_benchmarks --benchmark_filter=Views
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "mainwindow/main.h"
+#include "mainwindow/meterdisplay.h"
+#include "platform/adoconnection.h"
+#include "platform/dbgrid.h"
+#include "platform/sqldialect.h"
+#include "platform/stripchart.h"
+#include "support/fastclock.h"
+#include "support/programfolderfixture.h"
+#include "support/recordingdialogs.h"
+
+namespace {
+
+constexpr int Rows = 200000;
+
+// The time stamp of row i (from 1): a second apart.
+double TimeStampOf(int row) { return 45000 + row / 86400.0; }
+
+// Fills a table with rows of varied values straight through the engine, in one statement: range
+// columns 0 to 3, measured values up to 600, the time stamps above, and the given expressions of
+// i (the row, from 1) for chosen columns.
+void FillTable(TADOConnection& connection, const QString& table,
+               const QList<QPair<QString, QString>>& chosen = {}) {
+  QStringList names;
+  QStringList values;
+  for (const TColumn& column : connection.TableColumns(QStringLiteral("main"), table)) {
+    if (column.type == ftAutoInc) continue;
+    QString value =
+        column.type == ftFloat ? QStringLiteral("(i % 6000) * 0.1") : QStringLiteral("i % 4");
+    if (column.name == QLatin1String("rq")) value = QStringLiteral("45000 + i / 86400.0");
+    for (const auto& [name, expression] : chosen) {
+      if (column.name == name) value = expression;
+    }
+    names << QuoteIdentifier(column.name);
+    values << value;
+  }
+  connection.Execute(
+      {QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                      "SELECT i + 1 FROM n WHERE i < ?) SELECT %3 FROM n")
+           .arg(QuoteIdentifier(table), names.join(','), values.join(',')),
+       {Rows}});
+}
+
+// The main window, shown, on a database whose live tables and MEMOs hold 200,000 rows each; the
+// first strip chart of each measuring view holds a sample per record, at its time stamp.
+struct ViewsWindow {
+  ViewsWindow() {
+    {
+      TADOConnection filler;
+      filler.SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
+      filler.Open();
+      filler.Execute({QStringLiteral("BEGIN"), {}});
+      for (const char* table : {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb"}) {
+        FillTable(filler, QString::fromLatin1(table));
+      }
+      FillTable(filler, QStringLiteral("MEMOs"),
+                {{QStringLiteral("bh"), QStringLiteral("i % 256")},
+                 {QStringLiteral("mode"), QStringLiteral("i % 5 + 1")},
+                 {QStringLiteral("modename"), QStringLiteral("'Store'")}});
+      filler.Execute({QStringLiteral("COMMIT"), {}});
+    }
+    window = std::make_unique<Tfrmmain>();
+    window->FormCreate();
+    window->show();
+    Settle();
+    for (const char* name : {"a1", "a7", "a11"}) {
+      auto* chart = Find<TiStripChartX>(name);
+      for (int row = 1; row <= Rows; ++row) chart->AddDataX(TimeStampOf(row));
+    }
+    for (const char* button : {"BitBtn9", "BitBtn10"}) Find<QPushButton>(button)->setEnabled(true);
+    Settle();
+  }
+
+  void ShowView(int viewCode) const {
+    window->Display().ShowModePanels(viewCode);
+    Settle();
+  }
+  template <typename T>
+  T* Find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  ProgramFolderFixture folder;
+  FastClock clock;
+  RecordingDialogs dialogs;
+  std::unique_ptr<Tfrmmain> window;
+};
+
+// Times the action up to the end of the redraw that follows, in milliseconds.
+template <typename Action>
+double TimedMs(Action&& action) {
+  QElapsedTimer timer;
+  timer.start();
+  action();
+  ViewsWindow::Settle();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// A handler that failed reported its error as a dialog.
+void SkipOnError(benchmark::State& state, const ViewsWindow& w) {
+  if (!w.dialogs.errors.isEmpty())
+    state.SkipWithError(w.dialogs.errors.first().toUtf8().constData());
+}
+
+void ReportMilliseconds(benchmark::State& state, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double share) {
+    return ms[static_cast<std::size_t>(share * static_cast<double>(ms.size() - 1))];
+  };
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p95_ms"] = at(0.95);
+  state.counters["max_ms"] = ms.back();
+}
+
+// One step of a button from each view: next (BitBtn9) from the power, power-factor,
+// three-phase, current-harmonic and voltage-harmonic views (steps 0 to 4), previous (BitBtn10)
+// from the stored-record, voltage-harmonic, current-harmonic, three-phase and power-factor views
+// (steps 5 to 9). The view it starts from is shown before each press, untimed.
+void BM_ViewsSwitch(benchmark::State& state) {
+  constexpr int fromViews[] = {2, 5, 9, 13, 16, 19, 16, 13, 9, 5};
+  const int step = static_cast<int>(state.range(0));
+  ViewsWindow w;
+  auto* button = w.Find<QPushButton>(step < 5 ? "BitBtn9" : "BitBtn10");
+  std::vector<double> ms;
+  for (auto _ : state) {
+    w.ShowView(fromViews[step]);
+    button->setEnabled(true);
+    const double elapsed = TimedMs([&] { button->click(); });
+    state.SetIterationTime(elapsed / 1000);
+    ms.push_back(elapsed);
+  }
+  SkipOnError(state, w);
+  ReportMilliseconds(state, ms);
+}
+BENCHMARK(BM_ViewsSwitch)
+    ->ArgName("step")
+    ->DenseRange(0, 9)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A click on a row anywhere in the grid: power (1), current harmonics (4, with the bars) and the
+// stored records (6, each row showing its own mode).
+void BM_ViewsGridClick(benchmark::State& state) {
+  ViewsWindow w;
+  const int grid = static_cast<int>(state.range(0));
+  auto* dbGrid = w.Find<TDBGrid>(grid == 1 ? "DBGrid1" : grid == 4 ? "DBGrid4" : "DBGrid6");
+  TCustomADODataSet* table = dbGrid->DataSource()->DataSet();
+  w.ShowView(grid == 1 ? 2 : grid == 4 ? 13 : 19);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> row(0, Rows - 1);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    table->First();
+    table->MoveBy(row(random));
+    ViewsWindow::Settle();
+    const double elapsed = TimedMs([&] { emit dbGrid->CellClick(0); });
+    state.SetIterationTime(elapsed / 1000);
+    ms.push_back(elapsed);
+  }
+  SkipOnError(state, w);
+  ReportMilliseconds(state, ms);
+}
+BENCHMARK(BM_ViewsGridClick)
+    ->ArgName("DBGrid")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(6)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The data cursor of a1 put on a random sample: the lookup of its record by time stamp, the
+// table moved there and the readout of its page.
+void BM_ViewsCursorMove(benchmark::State& state) {
+  ViewsWindow w;
+  auto* a1 = w.Find<TiStripChartX>("a1");
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> sample(1, Rows);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const int index = sample(random);
+    a1->SetCursorIndex(index);
+    const double elapsed = TimedMs([&] { w.window->a1CursorIndexhange(a1); });
+    state.SetIterationTime(elapsed / 1000);
+    ms.push_back(elapsed);
+    if (w.window->ADOTable1->RecNo() != index) {
+      state.SkipWithError("the lookup found another record");
+      break;
+    }
+  }
+  ReportMilliseconds(state, ms);
+}
+BENCHMARK(BM_ViewsCursorMove)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The lookup alone, as the cursor move makes it: the scratch query on one statement with the
+// time stamp as 15-digit text, and the key read from it.
+void BM_ViewsTimeStampLookup(benchmark::State& state) {
+  ViewsWindow w;
+  TADOQuery& qtemp = *w.window->qtemp;
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> row(1, Rows);
+  for (auto _ : state) {
+    const int expected = row(random);
+    qtemp.Close();
+    qtemp.SQL().clear();
+    qtemp.SQL().append(QStringLiteral("select max from power where rq=") +
+                       QString::number(TimeStampOf(expected), 'g', 15));
+    qtemp.Open();
+    if (qtemp.Fields(0)->AsInteger() != expected) {
+      state.SkipWithError("the lookup found another record");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ViewsTimeStampLookup)->Unit(benchmark::kMicrosecond);
+
+// The same search in plain SQLite, through the index on rq and past it.
+void BM_ViewsTimeStampLookupPlainSQLite(benchmark::State& state) {
+  ViewsWindow w;
+  QSqlQuery lookup = w.window->ADOConnection1->Prepare(
+      state.range(0) != 0 ? QStringLiteral("SELECT max FROM power WHERE rq = ?")
+                          : QStringLiteral("SELECT max FROM power NOT INDEXED WHERE rq = ?"));
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> row(1, Rows);
+  for (auto _ : state) {
+    const int expected = row(random);
+    lookup.bindValue(0, TimeStampOf(expected));
+    TADOConnection::Run(lookup);
+    if (!lookup.next() || lookup.value(0).toInt() != expected) {
+      state.SkipWithError("the lookup found another record");
+      break;
+    }
+    lookup.finish();
+  }
+}
+BENCHMARK(BM_ViewsTimeStampLookupPlainSQLite)
+    ->ArgName("indexed")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// What a view switch's reopening of a table reads underneath: every row's key, in plain SQLite.
+void BM_ViewsReadKeysPlainSQLite(benchmark::State& state) {
+  ViewsWindow w;
+  QSqlQuery keys = w.window->ADOConnection1->Prepare(QStringLiteral("SELECT rowid FROM power"));
+  for (auto _ : state) {
+    TADOConnection::Run(keys);
+    int count = 0;
+    while (keys.next()) ++count;
+    benchmark::DoNotOptimize(count);
+    keys.finish();
+  }
+}
+BENCHMARK(BM_ViewsReadKeysPlainSQLite)->Unit(benchmark::kMillisecond);
+
+// A change to each page in turn of the power view (2), the current-harmonic view (10) and the
+// stored-record view (4), on the current record.
+void BM_ViewsPageChange(benchmark::State& state) {
+  ViewsWindow w;
+  const int control = static_cast<int>(state.range(0));
+  w.ShowView(control == 2 ? 2 : control == 10 ? 13 : 19);
+  auto* pages = w.Find<QTabWidget>(control == 2    ? "PageControl2"
+                                   : control == 10 ? "PageControl10"
+                                                   : "PageControl4");
+  std::vector<int> tabs;
+  for (int tab = 0; tab < pages->count(); ++tab) {
+    if (pages->isTabVisible(tab)) tabs.push_back(tab);
+  }
+  std::vector<double> ms;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const int tab = tabs[next++ % tabs.size()];
+    const double elapsed = TimedMs([&] { pages->setCurrentIndex(tab); });
+    state.SetIterationTime(elapsed / 1000);
+    ms.push_back(elapsed);
+  }
+  SkipOnError(state, w);
+  ReportMilliseconds(state, ms);
+}
+BENCHMARK(BM_ViewsPageChange)
+    ->ArgName("PageControl")
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(4)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
