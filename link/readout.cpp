@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "link/datastruct.h"
 #include "platform/textnumber.h"
 
 namespace {
@@ -128,14 +127,15 @@ void Readout::ShowLcdDigit(const QString& character, TiSevenSegmentCharacterX* d
     return;
   }
   digit->show();
+  // Each character shows exactly itself: segments or a value left from an earlier character would
+  // turn a "-" after a "9" into a nine, or a digit after a "-" into a dash.
   if (character == QLatin1String("9")) {
-    digit->SetMode(DigitMode::Segment);
-    SetSegments(digit, SegmentsOf("ABCDFG"));
+    ShowOnlySegments(digit, SegmentsOf("ABCDFG"));
   } else if (character == QLatin1String("-")) {
-    digit->SetMode(DigitMode::Segment);
-    SetSegments(digit, SegmentsOf("G"));
+    ShowOnlySegments(digit, SegmentsOf("G"));
   } else {
     const QChar c = character.isEmpty() ? QChar() : character.front();
+    digit->SetMode(DigitMode::Value);
     digit->SetValue(c.isDigit() ? c.digitValue() : -1);
   }
 }
@@ -147,14 +147,25 @@ void Readout::SetSegments(TiSevenSegmentCharacterX* digit, SegmentSet on) {
   }
 }
 
+void Readout::ShowOnlySegments(TiSevenSegmentCharacterX* digit, SegmentSet on) {
+  digit->SetMode(DigitMode::Segment);
+  for (int s = 0; s < 7; ++s) {
+    const auto segment = static_cast<Segment>(s);
+    digit->SetSegment(segment, (on & SegmentBit(segment)) != 0);
+  }
+}
+
 void Readout::HideLcdPoints() {
   for (const auto& row : pointImages) {
     for (int n : row) Image(n)->hide();
   }
 }
 
+// Every preset starts from a cleared face, also while frames of one mode follow each other: a
+// face that kept what the last preset showed would go on showing a minus sign, units and segments
+// that belong to earlier values. Clearing and showing again happen within one event, so the face
+// does not flicker.
 void Readout::ClearLcd() {
-  if (ModeUnchanged == 1) return;
   for (int n = 1; n <= 12; ++n) {
     TiSevenSegmentCharacterX* digit = Digit(n);
     digit->show();

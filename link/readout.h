@@ -31,7 +31,7 @@ class Readout {
   // digit its value.
   void ShowLcdDigit(const QString& character, TiSevenSegmentCharacterX* digit);
   void HideLcdPoints();
-  // Resets the whole face; does nothing while ModeUnchanged is 1.
+  // Resets the whole face.
   void ClearLcd();
   void ShowReactiveWord();
   void ShowHarmonicWord();
@@ -59,6 +59,7 @@ class Readout {
   void ApplyHarmonicPreset(int lcdMode, int page, int harmonic);
   void ShowLabel(int number, const QString& text);
   void SetSegments(TiSevenSegmentCharacterX* digit, SegmentSet on);
+  void ShowOnlySegments(TiSevenSegmentCharacterX* digit, SegmentSet on);
   TiSevenSegmentCharacterX* Digit(int number) const;
   QWidget* Image(int number) const;
   QLabel* Label(int number) const;

@@ -107,21 +107,44 @@ TEST_F(ReadoutTest, MinusSignShowsOnRowOneOnlyAndStaysUntilCleared) {
   EXPECT_TRUE(Image(25)->isHidden());
 }
 
+// Values following each other on one row, as frames of one mode bring them, each show exactly
+// themselves.
+TEST_F(ReadoutTest, EachValueShowsExactlyItselfAfterTheOneBefore) {
+  struct Step {
+    const char* text;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {"999.9", "ABCDFG ABCDFG ABCDFG ABCDFG p3"}, {"1000.5", "G G G G"}, {"123.4", "1 2 3 4 p3"},
+      {"999.9", "ABCDFG ABCDFG ABCDFG ABCDFG p3"}, {"5.2", "m m 5 2 p3"},
+  };
+  readout_.ClearLcd();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    readout_.HideLcdPoints();
+    readout_.ShowLcdValue(QString::fromUtf8(step.text), 1, 4);
+    EXPECT_EQ(Row(1).toStdString(), step.shown);
+  }
+}
+
 TEST_F(ReadoutTest, TextThatIsNoNumberIsAConversionError) {
   for (const char* bad : {"abc", "1,5", "1.2.3"}) {
     EXPECT_THROW(readout_.ShowLcdValue(QString::fromLatin1(bad), 1, 1), ConversionError) << bad;
   }
 }
 
-TEST_F(ReadoutTest, ClearIsSkippedWhileTheModeIsUnchanged) {
-  readout_.ClearLcd();
-  readout_.ShowLcdValue(QStringLiteral("999.9"), 1, 6);
+TEST_F(ReadoutTest, EveryPresetStartsFromAClearedFaceAlsoWhileTheModeIsUnchanged) {
   ModeUnchanged = 1;
-  readout_.ClearLcd();
-  EXPECT_EQ(Row(1), QStringLiteral("ABCDFG ABCDFG ABCDFG ABCDFG p3"));
+  readout_.SetLcdPreset(1, 2, 0);  // voltage: V on row 1
+  readout_.ShowLcdValue(QStringLiteral("-999.9"), 1, 6);
+  readout_.SetLcdPreset(1, 1, 0);  // current: A on row 1
+  EXPECT_EQ(Row(1), QStringLiteral("0 0 0 0"));
+  EXPECT_TRUE(Image(25)->isHidden());
+  EXPECT_TRUE(Image(30)->isHidden());
+  EXPECT_TRUE(Label(33)->isHidden());
+  EXPECT_FALSE(Label(60)->isHidden());
   ModeUnchanged = 0;
   readout_.ClearLcd();
-  EXPECT_EQ(Row(1), QStringLiteral("0 0 0 0"));
   for (int n : {5, 10, 24, 25, 27, 28, 48}) EXPECT_TRUE(Image(n)->isHidden()) << n;
   for (int n : {22, 31, 37, 39, 59, 60}) EXPECT_TRUE(Label(n)->isHidden()) << n;
   EXPECT_FALSE(Label(38)->isHidden());
