@@ -13,5 +13,6 @@ std::uint8_t MonitorRunning = 0;
 std::int32_t StagingFileNo = 0;
 std::uint8_t TimerFirstTick = 0;
 double LastActivityTick = 0;
+double LastMemoBatchTick = 0;
 QByteArray ReceivedBytes;
 QString ReceivedLine;

@@ -22,7 +22,7 @@ extern std::uint8_t DataReceived;
 // A stored frame was decoded in the current batch; cleared by the batch end that shows the first
 // stored record.
 extern std::uint8_t MemoTransferDone;
-// MEMOs was already emptied in the current batch.
+// MEMOs was already emptied for the read-out of stored records that is coming in.
 extern std::uint8_t MemoTableCleared;
 // A batch started by a comm event runs; while it is set, comm events start no batch.
 extern std::uint8_t BatchStarted;
@@ -36,6 +36,8 @@ extern std::int32_t StagingFileNo;
 extern std::uint8_t TimerFirstTick;
 // Tick count in milliseconds when the batch started or last replayed a staging file.
 extern double LastActivityTick;
+// Tick count in milliseconds when the last batch that brought stored records ended.
+extern double LastMemoBatchTick;
 // The bytes of the last port read and the staging line built from them.
 extern QByteArray ReceivedBytes;
 extern QString ReceivedLine;

@@ -14,9 +14,9 @@ struct StoredTables {
 
 // The decoders of the five stored frame kinds. Each takes one complete stored frame. The first
 // frame of a run of its kind (ModeUnchanged 0, after which ModeUnchanged is 1) shows the stored
-// view's panels and the kind's first readout. The first stored frame of a receive batch
-// (MemoTableCleared 0), and every frame with record number 0, first empties MEMOs through qtemp
-// and reopens ADOTable11. Each then sets MemoTransferDone, marks that data has been received,
+// view's panels and the kind's first readout. The first stored frame of a read-out of the meter's
+// memory (MemoTableCleared 0), and every frame with record number 0, first empties MEMOs through
+// qtemp and reopens ADOTable11. Each then sets MemoTransferDone, marks that data has been received,
 // appends its row to MEMOs with the record number, the mode name of the running edition, the
 // mode 1 to 5 and the current time as rq, and shows the mode name as the status title. Database
 // errors reach the caller.

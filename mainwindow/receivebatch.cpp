@@ -29,6 +29,12 @@ namespace {
 // last replayed a staging file.
 constexpr double ReadDelayMs = 50;
 
+// The meter's stored records come at the line's pace, so one read-out of its memory spans as many
+// batches as it takes seconds, and a batch may end between two of its frames. A batch that starts
+// longer than this after the last batch that brought stored records begins a new read-out, whose
+// first stored row empties MEMOs; so does Stop.
+constexpr double ReadOutPauseMs = 3000;
+
 QString SystemFolder() { return ProgramPath(QStringLiteral("\\system")); }
 
 // The staging folder cannot be made, or the staging file in it cannot be written: the link cannot
@@ -95,6 +101,7 @@ void ShowLinkStopped(Tfrmmain& frmmain) {
   ui.Label75->setText(MonitorStoppedText());
   ui.Led1->SetActive(false);
   StopRequested = 1;
+  MemoTableCleared = 0;
 }
 
 // Stop's steps after it: the tools and Start enabled, the stopped pictures.
@@ -181,6 +188,7 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
   ClearLineBuffers(ui);
   if (MemoTransferDone == 1) {
     MemoTransferDone = 0;
+    LastMemoBatchTick = CurrentClock().TickCount();
     frmmain.ADOTable11->First();
     frmmain.DBGrid6CellClick();
   }
@@ -214,14 +222,14 @@ void ReceiveBatch(Tfrmmain& frmmain) {
   SetGlyphs(ui, "\\icon\\button_pause_over.bmp");
   MonitorRunning = 1;
   StopRequested = 0;
-  MemoTableCleared = 0;
+  Clock& clock = CurrentClock();
+  if (clock.TickCount() - LastMemoBatchTick > ReadOutPauseMs) MemoTableCleared = 0;
   MemoTransferDone = 0;
   for (QPushButton* button :
        {ui.BitBtn5, ui.BitBtn6, ui.BitBtn32, ui.BitBtn7, ui.BitBtn10, ui.BitBtn9}) {
     button->setEnabled(false);
   }
   QString path = StagingFile(StagingFileNo);
-  Clock& clock = CurrentClock();
   LastActivityTick = clock.TickCount();
   ui.Label83->setText(BatchStartText());
 

@@ -57,8 +57,9 @@ class StoredDecodersTest : public DatabaseTest {
     ResetProgramGlobals();
   }
 
-  // One receive batch: its start clears MemoTableCleared; the scanner sets ModeUnchanged.
-  void Batch(const Bytes& bytes) {
+  // The first receive batch of a read-out, whose start clears MemoTableCleared; the scanner sets
+  // ModeUnchanged.
+  void ReadOut(const Bytes& bytes) {
     MemoTableCleared = 0;
     WriteStagingFile(StagingFile(0), bytes);
     DecodeReplayFile(StagingFile(0));
@@ -128,7 +129,7 @@ TEST_F(StoredDecodersTest, StoreEachKindsHeaderFloatsModeAndModeNameByPosition) 
     SetEdition(edition);
     for (const StoredCase& c : StoredCases()) {
       SCOPED_TRACE(testing::Message() << int{c.mode} << (edition == Edition::Chinese ? " zh" : ""));
-      MemoTableCleared = 0;  // each frame empties the table as the first of a batch
+      MemoTableCleared = 0;  // each frame empties the table as the first of a read-out
       const double before = ToDayCount(QDateTime::currentDateTime());
       DecodeWithInstalledDecoder(
           StoredFrame(c.mode, 42, 1, 2, [](int i) { return 10.123456f + static_cast<float>(i); }));
@@ -199,7 +200,7 @@ TEST_F(StoredDecodersTest, FirstFrameOfARunShowsTheStoredViewAndLaterFramesOnlyT
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.mode});
     display.calls.clear();
-    Batch(Concat({CountingFrame(c.mode, 1), CountingFrame(c.mode, 2)}));
+    ReadOut(Concat({CountingFrame(c.mode, 1), CountingFrame(c.mode, 2)}));
     const QString title = QStringLiteral("SetStatusTitle('%1')").arg(QLatin1String(c.title));
     const QStringList twoRows{"MarkDataReceived()", title, "MarkDataReceived()", title};
     EXPECT_EQ(display.calls, c.readout + twoRows);
@@ -216,23 +217,23 @@ TEST_F(StoredDecodersTest, AHarmonicRowThatIsNoNumberShowsNoValue) {
   EXPECT_TRUE(display.calls.contains(QStringLiteral("ShowLcdValue('100', 3, 8)")));
 }
 
-TEST_F(StoredDecodersTest, EachBatchEmptiesTheTableBeforeItsFirstRowAndSoDoesRecordZero) {
-  Batch(Concat({CountingFrame(PowerMemo, 1), CountingFrame(VoltageHarmonicMemo, 2),
-                CountingFrame(PowerMemo, 3)}));
+TEST_F(StoredDecodersTest, EachReadOutEmptiesTheTableBeforeItsFirstRowAndSoDoesRecordZero) {
+  ReadOut(Concat({CountingFrame(PowerMemo, 1), CountingFrame(VoltageHarmonicMemo, 2),
+                  CountingFrame(PowerMemo, 3)}));
   EXPECT_EQ(RecordNumbers(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(memos->RecordCount(), 3) << "the data set shows the rows it appended";
 
-  Batch(CountingFrame(PowerMemo, 4));
+  ReadOut(CountingFrame(PowerMemo, 4));
   EXPECT_EQ(RecordNumbers(), (std::vector<int>{4}));
 
-  Batch(Concat({CountingFrame(ThreePhaseMemo, 5), CountingFrame(ThreePhaseMemo, 6),
-                CountingFrame(ThreePhaseMemo, 0), CountingFrame(ThreePhaseMemo, 1)}));
+  ReadOut(Concat({CountingFrame(ThreePhaseMemo, 5), CountingFrame(ThreePhaseMemo, 6),
+                  CountingFrame(ThreePhaseMemo, 0), CountingFrame(ThreePhaseMemo, 1)}));
   EXPECT_EQ(RecordNumbers(), (std::vector<int>{0, 1}));
   ASSERT_EQ(memos->RecordCount(), 2) << "reopened when emptied";
   memos->First();
   EXPECT_EQ(memos->Fields(0)->AsInteger(), 0);
 
-  // Live frames of a later batch leave the stored records alone.
+  // Live frames of a later read-out leave the stored records alone.
   MemoTableCleared = 0;
   MemoTransferDone = 0;
   WriteStagingFile(StagingFile(0), BuildFrame(0x28));

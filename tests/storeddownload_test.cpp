@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <map>
+#include <numeric>
+#include <vector>
 
 #include "link/datastruct.h"
 #include "link/framedecoding.h"
@@ -105,6 +107,51 @@ TEST_P(StoredDownload, ADownloadWhileThePowerViewIsShownEndsInTheStoredViewOfThe
 
   window.MSComm2->SetPortOpen(false);
   EXPECT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the port is closed";
+}
+
+// At the line's pace a download spans many batches; they all belong to one read-out. A read-out
+// that comes after a pause replaces it.
+TEST_P(StoredDownload, ADownloadSpanningManyBatchesKeepsEveryRecordUntilTheNextReadOut) {
+  BatchWindow w(GetParam());
+  Tfrmmain& window = *w.window;
+  const auto download = [&](int records, int firstRecord) {
+    QProcess simulator;
+    simulator.start(QStringLiteral(METER_SIMULATOR),
+                    {"--store", QString::number(records), "--first-record",
+                     QString::number(firstRecord), "--store-modes", "power", "--frames", "0"});
+    EXPECT_TRUE(simulator.waitForStarted());
+    EXPECT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
+    w.names.Map(QStringLiteral("COM3"), QString::fromLocal8Bit(simulator.readLine()).trimmed());
+    window.MSComm2->SetCommPort(3);
+    window.MSComm2->SetPortOpen(true);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          return simulator.readAllStandardOutput().contains("sent") ||
+                 window.ADOTable11->RecordCount() == records;
+        },
+        20000));
+    EXPECT_TRUE(WaitFor([&] { return MonitorRunning == 0 && BatchStarted == 0; }, 5000));
+    window.MSComm2->SetPortOpen(false);
+    EXPECT_TRUE(simulator.waitForFinished(5000));
+  };
+  const auto recordNumbers = [&] {
+    std::vector<int> numbers;
+    for (window.ADOTable11->First(); !window.ADOTable11->Eof(); window.ADOTable11->Next()) {
+      numbers.push_back(window.ADOTable11->Fields(0)->AsInteger());
+    }
+    return numbers;
+  };
+
+  download(15, 1);
+  EXPECT_GT(w.clock.pauses.size(), 2u) << "several batches";
+  std::vector<int> expected(15);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(recordNumbers(), expected);
+  EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
+
+  w.clock.Sleep(5000);  // the user starts the next read-out on the meter
+  download(3, 40);
+  EXPECT_EQ(recordNumbers(), (std::vector<int>{40, 41, 42}));
 }
 
 }  // namespace

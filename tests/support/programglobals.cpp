@@ -21,6 +21,7 @@ void ResetProgramGlobals() {
   StagingFileNo = 0;
   TimerFirstTick = 0;
   LastActivityTick = 0;
+  LastMemoBatchTick = 0;
   ReceivedBytes.clear();
   ReceivedLine.clear();
   FrameCarry.clear();
