@@ -335,6 +335,7 @@ TEST_F(Queries, AColumnAskedForLateReadsTheValuesOfItsRows) {
       return query.FieldByName(QString::fromLatin1(field))->AsInteger();
     };
     for (int row = 1; row <= 100; ++row, query.Next()) ASSERT_EQ(value("voltage"), row);
+    EXPECT_EQ(value("current"), 1101);
     query.MoveBy(-91);
     EXPECT_EQ(value("current"), 1010);
     EXPECT_EQ(value("voltage"), 10);
