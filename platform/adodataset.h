@@ -39,8 +39,8 @@ class TDataSetListener {
 // A data set on the connection: rows with a current record, fields by position and by name, and
 // appending. It keeps only the keys of its rows in memory and reads the rows themselves in small
 // windows when a field is read, each window only the columns read so far, so that a table of any
-// size opens at once. It shows the rows it
-// had when opened and those appended through it; rows that others append show after reopening.
+// size opens at once. It shows the rows it had when opened and those appended through it; rows
+// that others append show after reopening.
 // Every failure throws DatabaseError (ConversionError for a value that is no number).
 class TCustomADODataSet {
  public:

@@ -143,14 +143,16 @@ void RebuildMemoTable(const MemoRebuildTarget& target, TADOQuery& qtemp,
   // Closed before the emptying, so that it does not keep a copy of the rows that go.
   target.dataSet.Close();
   TADOConnection* const connection = qtemp.Connection();
-  if (connection == nullptr)
+  if (connection == nullptr) {
     throw DatabaseError(qtemp.Name().toStdString() + ": Missing Connection");
-  // The emptying and the copied rows go into one transaction, which the rebuild commits at its
-  // end and rolls back on a failure, so that a failed rebuild leaves the table as it was. Until
-  // the commit its rows would not survive a crash of the program; they are rebuilt at every
-  // print and export, so only the time of this rebuild is at stake. Any other writer that runs
-  // while the user interface handles its messages commits the rows so far first and writes on its
-  // own, durably as always; a failure after that rolls back only the rows posted since.
+  }
+  // The emptying and the copied rows go into one transaction, committed at the end and rolled
+  // back on a failure, so that a failed rebuild leaves the table as it was; one commit instead of
+  // one per row is what makes the rebuild fast. Until the commit its rows would not survive a
+  // crash of the program: that is acceptable, since a store table holds nothing of its own and is
+  // rebuilt at every print and export. Any other writer that runs while the user interface
+  // handles its messages (a receive batch) commits the rows so far first and writes on its own,
+  // durably as always; a failure after that rolls back only the rows posted since.
   connection->BeginTrans({&qtemp, &target.dataSet});
   try {
     RunStatement(qtemp, kind.emptying, false);
