@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
@@ -125,6 +126,11 @@ void TADOConnection::Close() {
       // The connection goes away whatever a data set reports on its way out.
     }
   }
+  // The group's rows posted so far stay, as another writer would have them stay.
+  if (groupOpen_) {
+    groupOpen_ = false;
+    sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
+  }
   schemaVersion_ = PreparedStatement();
   keptColumns_.clear();
   keptColumnsVersion_ = -1;
@@ -134,8 +140,16 @@ void TADOConnection::Close() {
   connected_ = false;
 }
 
-QSqlQuery TADOConnection::Execute(const EngineStatement& statement) {
+QSqlQuery TADOConnection::Execute(const EngineStatement& statement,
+                                  const TCustomADODataSet* writer) {
   QSqlQuery query = Prepare(statement.sql);
+  const QVariant prepared = query.result()->handle();
+  if (qstrcmp(prepared.typeName(), "sqlite3_stmt*") != 0) {
+    throw DatabaseError("The database driver gives no statement handle.");
+  }
+  if (!sqlite3_stmt_readonly(*static_cast<sqlite3_stmt* const*>(prepared.constData()))) {
+    BeforeWrite(writer);
+  }
   for (const QVariant& value : statement.bindings) query.addBindValue(value);
   Run(query);
   return query;
@@ -183,6 +197,58 @@ void TADOConnection::Run(QSqlQuery& prepared) {
   if (!prepared.exec()) ThrowEngineError(prepared.lastError());
 }
 
+void TADOConnection::BeginTrans(std::initializer_list<TCustomADODataSet*> members) {
+  if (grouping_) throw DatabaseError("A transaction group is already in progress.");
+  grouping_ = true;
+  group_.assign(members);
+}
+
+void TADOConnection::CommitTrans() {
+  try {
+    if (groupOpen_) RunControl("COMMIT");
+  } catch (const DatabaseError&) {
+    // A transaction that cannot be committed is undone, so that no other writer joins it.
+    RollbackTrans();
+    throw;
+  }
+  grouping_ = false;
+  group_.clear();
+}
+
+void TADOConnection::RollbackTrans() {
+  const std::vector<TCustomADODataSet*> members = std::exchange(group_, {});
+  grouping_ = false;
+  if (groupOpen_) RunControl("ROLLBACK");
+  for (TCustomADODataSet* member : members) {
+    try {
+      member->Close();
+    } catch (const DatabaseError&) {
+      // A data set is closed whatever it reports on its way out.
+    }
+  }
+}
+
+void TADOConnection::BeforeWrite(const TCustomADODataSet* writer) {
+  const bool member = writer && std::find(group_.begin(), group_.end(), writer) != group_.end();
+  if (member && !groupOpen_) {
+    RunControl("BEGIN");
+  } else if (!member && groupOpen_) {
+    // Should the commit fail, the transaction stays open and the writer does not run in it.
+    RunControl("COMMIT");
+  }
+}
+
+// The group's transaction is the only one that the connection opens.
+void TADOConnection::RunControl(const char* sql) {
+  char* message = nullptr;
+  const int result = sqlite3_exec(handle_, sql, nullptr, nullptr, &message);
+  groupOpen_ = sqlite3_get_autocommit(handle_) == 0;
+  if (result == SQLITE_OK) return;
+  const std::string text = message ? message : sqlite3_errstr(result);
+  sqlite3_free(message);
+  throw DatabaseError(text);
+}
+
 std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const QString& table) {
   // The columns of the file's tables are kept until its schema changes.
   const bool kept = schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0;
@@ -228,5 +294,6 @@ std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const Q
 void TADOConnection::Attach(TCustomADODataSet* dataSet) { dataSets_.push_back(dataSet); }
 
 void TADOConnection::Detach(TCustomADODataSet* dataSet) {
-  dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), dataSet), dataSets_.end());
+  std::erase(dataSets_, dataSet);
+  std::erase(group_, dataSet);
 }

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/field.h"
@@ -22,7 +23,8 @@ struct TColumn {
 // The one connection to the database file. The connection string names the file in its
 // "Data Source"; the other provider options are accepted and have no effect (the file is always
 // shared, and it has no password). The file must exist: it is never created here. Posts are
-// durable against a crash of the program (write-ahead log, normal synchronisation).
+// durable against a crash of the program (write-ahead log, normal synchronisation), except the
+// posts of a transaction group (BeginTrans) until it is committed.
 // Preparing a statement that deletes or changes rows of a table first has every data set on the
 // connection that shows that table's rows as they were when it opened copy them (see TADOQuery).
 class TADOConnection {
@@ -41,11 +43,25 @@ class TADOConnection {
   void Close();
   bool Connected() const { return connected_; }
 
-  // Runs one engine statement and returns it positioned before its first row. Every failure
-  // throws DatabaseError with the engine's message.
-  QSqlQuery Execute(const EngineStatement& statement);
-  QSqlQuery Prepare(const QString& sql);
-  static void Run(QSqlQuery& prepared);
+  // Runs one engine statement and returns it positioned before its first row. writer is the
+  // data set on whose behalf a statement that writes runs (see BeginTrans). Every failure throws
+  // DatabaseError with the engine's message.
+  QSqlQuery Execute(const EngineStatement& statement, const TCustomADODataSet* writer = nullptr);
+
+  // A transaction group: the writes of the member data sets (their posts and the statements they
+  // execute) go into one transaction, opened by the first of them. Any other write on the
+  // connection (another data set's post, any other statement that changes the file or the
+  // temporary tables) first commits that transaction and then runs on its own as always, so that
+  // no other writer's row is ever inside it; the members' next write opens a new one. Reads see
+  // the members' rows at once. One group at a time, else DatabaseError.
+  void BeginTrans(std::initializer_list<TCustomADODataSet*> members);
+  // Commits what the group has open and ends the group; a transaction that cannot be committed
+  // is rolled back as by RollbackTrans, and the failure thrown.
+  void CommitTrans();
+  // Undoes the members' writes since their transaction was last opened (those committed before
+  // another writer stay) and ends the group. The members that are open are closed, since rows
+  // they hold may be gone.
+  void RollbackTrans();
 
   // The columns of a table in schema "main" or "temp", in their order.
   std::vector<TColumn> TableColumns(const QString& schema, const QString& table);
@@ -54,6 +70,12 @@ class TADOConnection {
   friend class TCustomADODataSet;
   void Attach(TCustomADODataSet* dataSet);
   void Detach(TCustomADODataSet* dataSet);
+  QSqlQuery Prepare(const QString& sql);
+  static void Run(QSqlQuery& prepared);
+  // Before a write: a member of the group opens its transaction when none is open; any other
+  // writer commits it.
+  void BeforeWrite(const TCustomADODataSet* writer);
+  void RunControl(const char* sql);
   // A statement for the data sets' own frequent work, on the engine handle.
   PreparedStatement PrepareStatement(const QString& sql);
   static int Authorize(void* connection, int action, const char* first, const char* second,
@@ -70,4 +92,7 @@ class TADOConnection {
   PreparedStatement schemaVersion_;
   qint64 keptColumnsVersion_ = -1;
   QHash<QString, std::vector<TColumn>> keptColumns_;
+  bool grouping_ = false;  // between BeginTrans and the group's end
+  std::vector<TCustomADODataSet*> group_;
+  bool groupOpen_ = false;  // the group's transaction is open
 };

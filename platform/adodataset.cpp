@@ -50,6 +50,7 @@ void TCustomADODataSet::Open() {
     rows_ = OpenRows();
     LoadKeys();
     BindFields();
+    columnRead_.assign(rows_.columns.size(), false);
   } catch (...) {
     Discard();
     throw;
@@ -102,6 +103,8 @@ void TCustomADODataSet::Discard() {
   keys_ = std::vector<qint64>();
   windowStart_ = -1;
   windowCells_ = std::vector<QVariant>();
+  columnRead_.clear();
+  readColumns_.clear();
   newValues_.clear();
   assigned_.clear();
   if (!persistentFields_) {
@@ -163,14 +166,17 @@ void TCustomADODataSet::IndexFields() {
   }
 }
 
-// A statement that reads the rows of a range of rowids, or of windowSize rowids, prepared at its
-// first use.
+// A statement that reads the read columns of the rows of a range of rowids, or of windowSize
+// rowids, prepared at its first use.
 PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
   PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
   if (query.Prepared()) return query;
   QStringList read{QStringLiteral("rowid")};
-  read << (rows_.lifetime == RowLifetime::Copied ? QStringList{QStringLiteral("*")}
-                                                 : rows_.selected);
+  for (const int column : readColumns_) {
+    read << (rows_.lifetime == RowLifetime::Copied
+                 ? QuoteIdentifier(rows_.columns[static_cast<std::size_t>(column)].name)
+                 : rows_.selected[column]);
+  }
   const QString rowids =
       range ? QStringLiteral("BETWEEN ? AND ?")
             : QStringLiteral("IN (%1)").arg(
@@ -361,6 +367,7 @@ void TCustomADODataSet::Post() {
         QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
             .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
   }
+  connection_->BeforeWrite(this);
   int parameter = 0;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
     if (assigned_[column]) insert.Bind(parameter++, newValues_[column]);
@@ -389,11 +396,23 @@ const QVariant& TCustomADODataSet::CurrentValue(int column) {
   if (column < 0) return none;
   if (state_ == dsInsert) return newValues_[static_cast<std::size_t>(column)];
   if (keys_.empty()) return none;
+  if (!columnRead_[static_cast<std::size_t>(column)]) ReadColumn(column);
   if (windowStart_ < 0 || current_ < windowStart_ || current_ >= windowStart_ + windowRecords_) {
     LoadWindow(current_);
   }
   return windowCells_[static_cast<std::size_t>(current_ - windowStart_) * rows_.columns.size() +
                       static_cast<std::size_t>(column)];
+}
+
+// The windows read only the columns asked for since the opening, so that a data set of many
+// columns of which few are read reads no more: a column asked for the first time joins them, and
+// the window is read again.
+void TCustomADODataSet::ReadColumn(int column) {
+  columnRead_[static_cast<std::size_t>(column)] = true;
+  readColumns_.push_back(column);
+  windowQuery_ = PreparedStatement();
+  rangeQuery_ = PreparedStatement();
+  windowStart_ = -1;
 }
 
 // Reads the window of records that holds record. A window already read keeps its rows and reads
@@ -438,8 +457,8 @@ void TCustomADODataSet::ReadRows() {
     const auto entry = std::lower_bound(windowKeys_.begin(), windowKeys_.end(), key, byKey);
     if (entry == windowKeys_.end() || entry->first != key || entry->second < 0) continue;
     QVariant* cells = windowCells_.data() + static_cast<std::size_t>(entry->second) * width;
-    for (std::size_t column = 0; column < width; ++column) {
-      query.ReadValue(static_cast<int>(column) + 1, cells[column]);
+    for (std::size_t read = 0; read < readColumns_.size(); ++read) {
+      query.ReadValue(static_cast<int>(read) + 1, cells[readColumns_[read]]);
     }
     entry->second = -1;
     ++found;
@@ -452,12 +471,12 @@ void TCustomADODataSet::ReadRows() {
   }
 }
 
-void TCustomADODataSet::SetNewValue(const TField& field, const QVariant& value) {
+void TCustomADODataSet::SetNewValue(const TField& field, QVariant&& value) {
   CheckActive();
   if (state_ != dsInsert) {
     throw DatabaseError(name_.toStdString() + ": Dataset not in edit or insert mode");
   }
-  newValues_[static_cast<std::size_t>(field.column_)] = value;
+  newValues_[static_cast<std::size_t>(field.column_)] = std::move(value);
   assigned_[static_cast<std::size_t>(field.column_)] = true;
 }
 

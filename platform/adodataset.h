@@ -38,8 +38,9 @@ class TDataSetListener {
 
 // A data set on the connection: rows with a current record, fields by position and by name, and
 // appending. It keeps only the keys of its rows in memory and reads the rows themselves in small
-// windows when a field is read, so that a table of any size opens at once. It shows the rows it
-// had when opened and those appended through it; rows that others append show after reopening.
+// windows when a field is read, each window only the columns read so far, so that a table of any
+// size opens at once. It shows the rows it had when opened and those appended through it; rows
+// that others append show after reopening.
 // Every failure throws DatabaseError (ConversionError for a value that is no number).
 class TCustomADODataSet {
  public:
@@ -126,13 +127,14 @@ class TCustomADODataSet {
   void NotifyIfMoved(int previous);
   // The value stays valid until the data set reads or appends another row.
   const QVariant& CurrentValue(int column);
-  void SetNewValue(const TField& field, const QVariant& value);
+  void SetNewValue(const TField& field, QVariant&& value);
   void CheckActive() const;
   void CheckBrowseMode();
   void BindFields();
   void IndexFields();
   void LoadKeys();
   PreparedStatement& RowQuery(bool range);
+  void ReadColumn(int column);
   void LoadWindow(int record);
   void ReadRows();
   PreparedStatement& InsertStatement();
@@ -157,7 +159,10 @@ class TCustomADODataSet {
   PreparedStatement rangeQuery_;
   int windowStart_ = -1;
   int windowRecords_ = 0;
+  // The cells of the window's records, row by row, of which those of the read columns are read.
   std::vector<QVariant> windowCells_;
+  std::vector<bool> columnRead_;
+  std::vector<int> readColumns_;  // the columns that the windows read, in the order they joined
   // The keys of the rows being read into the window, in order, each with its record's place in
   // the window (-1 once read).
   std::vector<std::pair<qint64, int>> windowKeys_;

@@ -33,7 +33,9 @@ std::vector<TColumn> PickColumns(const std::vector<TColumn>& tableColumns,
 
 int TADOQuery::ExecSQL() {
   if (!Connection()) throw DatabaseError(Name().toStdString() + ": Missing Connection");
-  return Connection()->Execute(TranslateStatement(sql_.join(QLatin1Char('\n')))).numRowsAffected();
+  return Connection()
+      ->Execute(TranslateStatement(sql_.join(QLatin1Char('\n'))), this)
+      .numRowsAffected();
 }
 
 TCustomADODataSet::RowSource TADOQuery::OpenRows() {

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr qint64 largestEncodedInteger = (qint64{1} << 29) - 1;
 // Row, column and format index (always 0) that begin every cell record.
 constexpr quint16 cellHeaderLength = 6;
 
+// Rows are handed to the file in blocks of about this size.
+constexpr qsizetype bufferedBytes = 64 * 1024;
+
 template <typename T>
 void Append(QByteArray& bytes, T value) {
   char little[sizeof(T)];
@@ -32,15 +36,19 @@ void AppendRecordHeader(QByteArray& bytes, quint16 identifier, quint16 contentLe
   Append(bytes, contentLength);
 }
 
-void AppendCellHeader(QByteArray& bytes, quint16 identifier, quint16 valueLength, quint16 row,
-                      quint16 column) {
-  char header[4 + cellHeaderLength];
+// Appends a cell record: its header, with the row, the column and format index 0, and room for
+// its value, whose place it returns.
+char* AppendCellRecord(QByteArray& bytes, quint16 identifier, quint16 valueLength, quint16 row,
+                       quint16 column) {
+  const qsizetype at = bytes.size();
+  bytes.resize(at + 4 + cellHeaderLength + valueLength);
+  char* const header = bytes.data() + at;
   qToLittleEndian(identifier, header);
   qToLittleEndian<quint16>(cellHeaderLength + valueLength, header + 2);
   qToLittleEndian(row, header + 4);
   qToLittleEndian(column, header + 6);
   qToLittleEndian(quint16{0}, header + 8);
-  bytes.append(header, sizeof header);
+  return header + 4 + cellHeaderLength;
 }
 
 QByteArray SingleByteText(const QString& text) {
@@ -104,7 +112,7 @@ SheetResult BiffWriter::WriteRow(std::span<const SheetCell> cells) {
     AppendCell(static_cast<int>(column), cells[column]);
   }
   ++row_;
-  return WriteBuffered();
+  return buffer_.size() < bufferedBytes ? SheetResult::Done() : WriteBuffered();
 }
 
 SheetResult BiffWriter::Finish() {
@@ -140,24 +148,25 @@ void BiffWriter::AppendCell(int column, const SheetCell& cell) {
   const auto row = static_cast<quint16>(row_);
   const auto at = static_cast<quint16>(column);
   const auto appendNumber = [&](double number) {
-    AppendCellHeader(buffer_, numberCellRecord, 8, row, at);
-    Append(buffer_, std::bit_cast<quint64>(number));
+    qToLittleEndian(std::bit_cast<quint64>(number),
+                    AppendCellRecord(buffer_, numberCellRecord, 8, row, at));
   };
   if (const auto* integer = std::get_if<qint64>(&cell)) {
     if (*integer < smallestEncodedInteger || *integer > largestEncodedInteger) {
       appendNumber(static_cast<double>(*integer));
       return;
     }
-    AppendCellHeader(buffer_, integerCellRecord, 4, row, at);
-    Append(buffer_, static_cast<quint32>(*integer) << 2 | 2u);
+    qToLittleEndian(static_cast<quint32>(*integer) << 2 | 2u,
+                    AppendCellRecord(buffer_, integerCellRecord, 4, row, at));
   } else if (const auto* number = std::get_if<double>(&cell)) {
     appendNumber(*number);
   } else if (const auto* text = std::get_if<QString>(&cell)) {
     const QByteArray bytes = SingleByteText(*text);
-    AppendCellHeader(buffer_, textCellRecord, static_cast<quint16>(2 + bytes.size()), row, at);
-    Append(buffer_, static_cast<quint16>(bytes.size()));
-    buffer_.append(bytes);
+    char* const value =
+        AppendCellRecord(buffer_, textCellRecord, static_cast<quint16>(2 + bytes.size()), row, at);
+    qToLittleEndian(static_cast<quint16>(bytes.size()), value);
+    std::memcpy(value + 2, bytes.constData(), static_cast<std::size_t>(bytes.size()));
   } else {
-    AppendCellHeader(buffer_, emptyCellRecord, 0, row, at);
+    AppendCellRecord(buffer_, emptyCellRecord, 0, row, at);
   }
 }

@@ -15,7 +15,8 @@ using SheetCell = std::variant<std::monostate, qint64, double, QString>;
 
 // Writes one worksheet file as a bare stream of BIFF records (little-endian, no compound
 // document around it): the beginning of file, a title row of text cells in row 0, one row per
-// record from row 1, the end of file. Rows are written as they come, so memory holds one row.
+// record from row 1, the end of file. Rows go to the file in blocks of 64 KiB as they come, so
+// memory holds one block whatever the row count.
 //
 // The file is written beside its final name and takes that name only when Finish succeeds: a
 // file that fails, or that is never finished, is removed when the writer goes, and any earlier

@@ -25,9 +25,15 @@ bool IsNumber(const QVariant& value) {
 
 // A whole number from a stored or given value; fractions round half to even.
 qint64 WholeNumber(const QVariant& value) {
+  constexpr qint64 largest = 9'000'000'000'000'000'000;
+  if (value.typeId() == QMetaType::LongLong) {
+    const qint64 number = value.value<qlonglong>();
+    if (number >= -largest && number <= largest) return number;
+  }
   if (value.typeId() == QMetaType::QString) return TrimmedTextToInteger(value.toString());
   const double number = value.toDouble();
-  if (!IsNumber(value) || !std::isfinite(number) || std::abs(number) > 9.0e18) {
+  if (!IsNumber(value) || !std::isfinite(number) ||
+      std::abs(number) > static_cast<double>(largest)) {
     throw ConversionError("'" + value.toString().toStdString() + "' is not a valid integer value");
   }
   if (value.typeId() == QMetaType::Double) return static_cast<qint64>(std::nearbyint(number));
@@ -94,11 +100,13 @@ QVariant TField::Converted(const QVariant& value) const {
   switch (dataType_) {
     case ftFloat: {
       if (value.typeId() == QMetaType::QString) return TextToFloat(value.toString());
-      if (!IsNumber(value) || !std::isfinite(value.toDouble())) {
+      const double number =
+          value.typeId() == QMetaType::Double ? value.value<double>() : value.toDouble();
+      if (!IsNumber(value) || !std::isfinite(number)) {
         throw ConversionError("'" + value.toString().toStdString() +
                               "' is not a valid floating point value");
       }
-      return value.toDouble();
+      return number;
     }
     case ftSmallint:
     case ftInteger: {

@@ -39,14 +39,18 @@ void PreparedStatement::Bind(int parameter, const QVariant& value) {
     result = sqlite3_bind_null(statement_, index);
   } else {
     switch (value.typeId()) {
+      case QMetaType::Double:
+        result = sqlite3_bind_double(statement_, index, value.value<double>());
+        break;
+      case QMetaType::LongLong:
+        result = sqlite3_bind_int64(statement_, index, value.value<qlonglong>());
+        break;
       case QMetaType::Bool:
       case QMetaType::Int:
       case QMetaType::UInt:
-      case QMetaType::LongLong:
       case QMetaType::ULongLong:
         result = sqlite3_bind_int64(statement_, index, value.toLongLong());
         break;
-      case QMetaType::Double:
       case QMetaType::Float:
         result = sqlite3_bind_double(statement_, index, value.toDouble());
         break;
@@ -93,23 +97,26 @@ qint64 PreparedStatement::Integer(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
+// The column's value is read once, through the engine's value of the column: the statement and
+// the connection are only ever used on one thread.
 void PreparedStatement::ReadValue(int column, QVariant& value) const {
-  switch (sqlite3_column_type(statement_, column)) {
+  sqlite3_value* const cell = sqlite3_column_value(statement_, column);
+  switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
-      value.setValue(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
+      value.setValue(static_cast<qlonglong>(sqlite3_value_int64(cell)));
       break;
     case SQLITE_FLOAT:
-      value.setValue(sqlite3_column_double(statement_, column));
+      value.setValue(sqlite3_value_double(cell));
       break;
     case SQLITE_TEXT: {
-      const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
+      const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(cell));
       value.setValue(QString::fromUtf16(
-          text, sqlite3_column_bytes16(statement_, column) / static_cast<int>(sizeof(char16_t))));
+          text, sqlite3_value_bytes16(cell) / static_cast<int>(sizeof(char16_t))));
       break;
     }
     case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-      value.setValue(QByteArray(bytes, sqlite3_column_bytes(statement_, column)));
+      const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
+      value.setValue(QByteArray(bytes, sqlite3_value_bytes(cell)));
       break;
     }
     default:

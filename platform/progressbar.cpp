@@ -1,6 +1,7 @@
 #include "platform/progressbar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
   setTextVisible(false);
@@ -33,7 +34,14 @@ void TProgressBar::StepIt() {
   } else {
     position_ = static_cast<int>(next);
   }
-  ShowPosition();
+  // Qt works out whether the bar must be repainted at every value it is given, at a cost that
+  // matters at one step per copied row; a step that moves the bar by less than a pixel is shown
+  // with a later one.
+  const qint64 moved = std::abs(qint64{position_} - value());
+  if (position_ == min_ || position_ == max_ ||
+      moved * std::max(width(), 1) >= qint64{max_} - min_) {
+    ShowPosition();
+  }
 }
 
 void TProgressBar::ShowPosition() {

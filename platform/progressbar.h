@@ -4,7 +4,9 @@
 
 // A progress bar with the platform's stepping: StepIt advances the position by Step (10 unless
 // set), and a step past Max starts it again from Min (a step below Min from Max). The position is
-// kept within Min ... Max. A bar whose range is empty (Min equal to Max) shows no progress.
+// kept within Min ... Max. A bar whose range is empty (Min equal to Max) shows no progress. StepIt
+// hands the position to Qt's bar only when it moves the bar by a pixel or more, or reaches Min or
+// Max.
 class TProgressBar : public QProgressBar {
   Q_OBJECT
 

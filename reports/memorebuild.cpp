@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/adoquery.h"
+#include "platform/errors.h"
 #include "platform/progressbar.h"
 
 namespace {
@@ -112,15 +113,9 @@ void RunStatement(TADOQuery& qtemp, const char* statement, bool opens) {
   }
 }
 
-void RebuildMemoTable(const MemoRebuildTarget& target, TADOQuery& qtemp,
-                      TProgressBar* progressBar) {
-  const StoreKind& kind = KindOf(target.kind);
-  RunStatement(qtemp, kind.emptying, false);
-  RunStatement(qtemp, kind.source, true);
-  qtemp.First();
-  target.dataSet.Close();
-  target.dataSet.Open();
-  const int rows = qtemp.RecordCount();
+void CopyRows(TCustomADODataSet& target, TADOQuery& source, const std::vector<ColumnCopy>& columns,
+              TProgressBar* progressBar) {
+  const int rows = source.RecordCount();
   if (progressBar != nullptr) {
     progressBar->SetVisible(true);
     progressBar->SetMin(0);
@@ -129,17 +124,47 @@ void RebuildMemoTable(const MemoRebuildTarget& target, TADOQuery& qtemp,
   }
   // The fields of both sides, found once for all the rows.
   std::vector<std::pair<TField*, const TField*>> copies;
-  for (const auto& [store, memo] : kind.columns) {
-    copies.emplace_back(target.dataSet.FieldByName(store), qtemp.FieldByName(memo));
+  for (const auto& [store, memo] : columns) {
+    copies.emplace_back(target.FieldByName(store), source.FieldByName(memo));
   }
   for (int row = 0; row < rows; ++row) {
     QCoreApplication::processEvents();
     if (progressBar != nullptr) progressBar->StepIt();
-    target.dataSet.Append();
+    target.Append();
     for (const auto& [store, memo] : copies) store->SetValue(memo->Value());
-    target.dataSet.Post();
-    qtemp.Next();
+    target.Post();
+    source.Next();
   }
+}
+
+void RebuildMemoTable(const MemoRebuildTarget& target, TADOQuery& qtemp,
+                      TProgressBar* progressBar) {
+  const StoreKind& kind = KindOf(target.kind);
+  // Closed before the emptying, so that it does not keep a copy of the rows that go.
+  target.dataSet.Close();
+  TADOConnection* const connection = qtemp.Connection();
+  if (connection == nullptr) {
+    throw DatabaseError(qtemp.Name().toStdString() + ": Missing Connection");
+  }
+  // The emptying and the copied rows go into one transaction, committed at the end and rolled
+  // back on a failure, so that a failed rebuild leaves the table as it was; one commit instead of
+  // one per row is what makes the rebuild fast. Until the commit its rows would not survive a
+  // crash of the program: that is acceptable, since a store table holds nothing of its own and is
+  // rebuilt at every print and export. Any other writer that runs while the user interface
+  // handles its messages (a receive batch) commits the rows so far first and writes on its own,
+  // durably as always; a failure after that rolls back only the rows posted since.
+  connection->BeginTrans({&qtemp, &target.dataSet});
+  try {
+    RunStatement(qtemp, kind.emptying, false);
+    RunStatement(qtemp, kind.source, true);
+    qtemp.First();
+    target.dataSet.Open();
+    CopyRows(target.dataSet, qtemp, kind.columns, progressBar);
+  } catch (...) {
+    connection->RollbackTrans();
+    throw;
+  }
+  connection->CommitTrans();
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ SheetCell CellOf(TField& field) {
     case ftSmallint:
     case ftInteger:
     case ftAutoInc:
-      return value.typeId() == QMetaType::LongLong ? value.toLongLong() : field.AsInteger();
+      return value.typeId() == QMetaType::LongLong ? value.value<qlonglong>() : field.AsInteger();
     case ftFloat:
-      return value.typeId() == QMetaType::Double ? value.toDouble() : field.AsFloat();
+      return value.typeId() == QMetaType::Double ? value.value<double>() : field.AsFloat();
     default:
       return field.DisplayText();
   }

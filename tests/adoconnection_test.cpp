@@ -110,6 +110,78 @@ TEST_F(Connection, ADatabaseInAFolderThatIsNotWritableNamesTheFolder) {
       << message;
 }
 
+// The writes of a group's members wait for one commit; any other writer commits them first and
+// writes on its own, so that a rollback takes back only the members' writes since then.
+TEST_F(Connection, OtherWritersCommitAGroupFirstAndARollbackTakesBackOnlyTheRest) {
+  const auto power = OpenTable(QStringLiteral("power"));
+  const auto dlxb = OpenTable(QStringLiteral("dlxb"));
+  const auto post = [](TADOTable& table, double frequency) {
+    table.Append();
+    table.FieldByName(QStringLiteral("frequency"))->SetAsFloat(frequency);
+    table.Post();
+  };
+  const auto committed = [&](const char* table) {
+    return CommittedValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+        .toInt();
+  };
+  ADOConnection1.BeginTrans({power.get()});
+  post(*power, 1.0);
+  EXPECT_EQ(committed("power"), 0);
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 1);
+  post(*dlxb, 2.0);
+  EXPECT_EQ(committed("power"), 1);
+  EXPECT_EQ(committed("dlxb"), 1);
+  post(*power, 3.0);
+  EXPECT_EQ(committed("power"), 1);
+  Exec(QStringLiteral("delete from dyxb"));
+  EXPECT_EQ(committed("power"), 2);
+  post(*power, 4.0);
+  EXPECT_THROW(ADOConnection1.BeginTrans({dlxb.get()}), DatabaseError);
+  ADOConnection1.RollbackTrans();
+
+  EXPECT_FALSE(power->Active()) << "a member may hold rows that are gone";
+  EXPECT_TRUE(dlxb->Active());
+  EXPECT_EQ(committed("power"), 2);
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT group_concat(frequency) FROM power")).toString(),
+            "1.0,3.0");
+  EXPECT_EQ(committed("dlxb"), 1);
+  post(*dlxb, 5.0);
+  EXPECT_EQ(committed("dlxb"), 2) << "the group has ended";
+}
+
+// A member's statements join the group too: a rollback before any other writer ran leaves the
+// table as it was. A commit ends the group.
+TEST_F(Connection, AGroupTakesItsMembersStatementsAndEndsWithItsCommit) {
+  const auto power = OpenTable(QStringLiteral("power"));
+  for (const double frequency : {1.0, 2.0}) {
+    power->Append();
+    power->FieldByName(QStringLiteral("frequency"))->SetAsFloat(frequency);
+    power->Post();
+  }
+  ADOConnection1.BeginTrans({&qtemp, power.get()});
+  Exec(QStringLiteral("delete from power"));
+  power->Close();
+  power->Open();
+  power->Append();
+  power->FieldByName(QStringLiteral("frequency"))->SetAsFloat(3.0);
+  power->Post();
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT group_concat(frequency) FROM power")).toString(),
+            "3.0");
+  ADOConnection1.RollbackTrans();
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT group_concat(frequency) FROM power")).toString(),
+            "1.0,2.0");
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT group_concat(frequency) FROM power")).toString(),
+            "1.0,2.0");
+
+  ADOConnection1.BeginTrans({&qtemp});
+  Exec(QStringLiteral("delete from power where frequency = 1"));
+  ADOConnection1.CommitTrans();
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT group_concat(frequency) FROM power")).toString(),
+            "2.0");
+  Exec(QStringLiteral("delete from power"));
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 0);
+}
+
 // A posted row is in the file the moment Post returns: a program that dies right after it loses
 // nothing.
 TEST_F(Connection, PostedRowsSurviveACrashOfTheProgram) {

@@ -310,6 +310,46 @@ TEST_F(Queries, RowsAppendedThroughASelectGoToItsTable) {
   EXPECT_THROW(count.Append(), DatabaseError);
 }
 
+// A query reads the columns asked for so far: a column asked for first on rows already read, and
+// after the query has copied its rows, reads the values of those rows.
+TEST_F(Queries, AColumnAskedForLateReadsTheValuesOfItsRows) {
+  const std::unique_ptr<TADOTable> ADOTable1 = OpenTable(QStringLiteral("power"));
+  for (int row = 1; row <= 150; ++row) {
+    ADOTable1->Append();
+    ADOTable1->FieldByName(QStringLiteral("voltage"))->SetAsInteger(row);
+    ADOTable1->FieldByName(QStringLiteral("current"))->SetAsInteger(1000 + row);
+    ADOTable1->FieldByName(QStringLiteral("voltage_max;"))->SetAsInteger(2000 + row);
+    ADOTable1->Post();
+  }
+  for (const char* statement :
+       {"select * from power", "select voltage, `voltage_max;`, current from power where max > 0",
+        "select voltage + 0 as voltage, `voltage_max;`, current from power"}) {
+    SCOPED_TRACE(statement);
+    Exec(QStringLiteral(
+        "update power set current = voltage + 1000, `voltage_max;` = voltage + 2000"));
+    TADOQuery query(QStringLiteral("ADOQuery1"));
+    query.SetConnection(&ADOConnection1);
+    query.SQL().append(QString::fromLatin1(statement));
+    query.Open();
+    const auto value = [&](const char* field) {
+      return query.FieldByName(QString::fromLatin1(field))->AsInteger();
+    };
+    for (int row = 1; row <= 100; ++row, query.Next()) ASSERT_EQ(value("voltage"), row);
+    EXPECT_EQ(value("current"), 1101);
+    query.MoveBy(-91);
+    EXPECT_EQ(value("current"), 1010);
+    EXPECT_EQ(value("voltage"), 10);
+    query.MoveBy(120);
+    EXPECT_EQ(value("current"), 1130);
+    Exec(QStringLiteral("update power set current = -1, `voltage_max;` = -1"));
+    query.MoveBy(-125);
+    EXPECT_EQ(value("voltage_max;"), 2005);
+    EXPECT_EQ(value("current"), 1005);
+    query.Last();
+    EXPECT_EQ(value("voltage_max;"), 2150);
+  }
+}
+
 TEST_F(Queries, StatementErrorsCarryTheEnginesMessage) {
   struct Case {
     const char* statement;

@@ -224,6 +224,8 @@ TEST_F(BiffWriterTest, HoldsAtMost65535DataRows) {
   for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = {static_cast<qint64>(row + 1)};
   WriteSheet(path, {"ID"}, rows);
   const QByteArray full = FileBytes(path);
+  // Beginning of file, the title, 65535 integer cells, end of file.
+  EXPECT_EQ(full.size(), 12 + 14 + 65535 * 14 + 4);
   EXPECT_EQ(
       full.right(18).toHex(' ').toStdString(),
       QByteArray::fromHex("7e02 0a00 ffff 0000 0000 feff 0300 0a00 0000").toHex(' ').toStdString());

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/progressbar.h"
 #include "support/databasefixture.h"
 
@@ -17,6 +21,71 @@ struct MemoRow {
   int mode;
   std::vector<std::pair<const char*, QVariant>> values;
 };
+
+// Runs work while a rebuild lets the user interface handle its messages, each time until work
+// returns true.
+class DuringTheRebuild {
+ public:
+  explicit DuringTheRebuild(std::function<bool()> work) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this, work = std::move(work)] {
+      if (!done_) done_ = work();
+    });
+    timer_.start();
+  }
+  bool Done() const { return done_; }
+
+ private:
+  QTimer timer_;
+  bool done_ = false;
+};
+
+// A receive batch's writes: a live record, a stored record and the deletion of stored records of
+// three-phase power, on the connection's own data sets.
+void WriteAsAReceiveBatch(TADOConnection& connection) {
+  TADOTable live(QStringLiteral("ADOTable1"));
+  live.SetConnection(&connection);
+  live.SetTableName(QStringLiteral("power"));
+  live.Open();
+  live.Append();
+  live.FieldByName(QStringLiteral("voltage"))->SetAsString(QStringLiteral("230.0"));
+  live.Post();
+  TADOTable memos(QStringLiteral("ADOTable11"));
+  memos.SetConnection(&connection);
+  memos.SetTableName(QStringLiteral("MEMOs"));
+  memos.Open();
+  memos.Append();
+  memos.FieldByName(QStringLiteral("bh"))->SetAsInteger(50);
+  memos.FieldByName(QStringLiteral("mode"))->SetAsInteger(2);
+  memos.Post();
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&connection);
+  qtemp.SQL().append(QStringLiteral("delete from memos where mode=3"));
+  qtemp.ExecSQL();
+}
+
+// In a process of its own: rebuilds the store table of single-phase power, while a receive batch
+// runs once the rebuild has posted two rows, and ends the process at once when it has posted four.
+void RebuildUntilACrash(const QString& connectionString) {
+  TADOConnection connection;
+  connection.SetConnectionString(connectionString);
+  TADOQuery scratch(QStringLiteral("qtemp"));
+  scratch.SetConnection(&connection);
+  TADOQuery store(QStringLiteral("ADOQuery1"));
+  store.SetConnection(&connection);
+  store.SQL().append(QStringLiteral("select * from powermemo"));
+  const DuringTheRebuild batch([&] {
+    if (!store.Active() || store.RecordCount() < 2) return false;
+    WriteAsAReceiveBatch(connection);
+    return true;
+  });
+  const DuringTheRebuild crash([&] {
+    if (store.Active() && store.RecordCount() >= 4) std::_Exit(7);
+    return false;
+  });
+  const MemoRebuildTarget targets[] = {{1, store}};
+  RebuildMemoTables(targets, scratch);
+}
 
 class MemoRebuildTest : public DatabaseTest {
  protected:
@@ -45,6 +114,16 @@ class MemoRebuildTest : public DatabaseTest {
   void Rebuild(int kind, TCustomADODataSet& target, TProgressBar* bar = nullptr) {
     const MemoRebuildTarget targets[] = {{kind, target}};
     RebuildMemoTables(targets, qtemp, bar);
+  }
+
+  // Six stored records of single-phase power, bh 1 to 6, of which the last cannot be copied (its
+  // voltage is a text), and a stored record of three-phase power.
+  void AddMemosFailingAtTheSixth() {
+    std::vector<MemoRow> rows;
+    for (int bh = 1; bh <= 6; ++bh) rows.push_back({bh, 1, {{"voltage", 200.0 + bh}}});
+    rows.push_back({7, 3, {}});
+    AddMemos(rows);
+    Exec(QStringLiteral("update memos set voltage = 'no number' where bh = 6"));
   }
 
   // The values of one column of a table in its key order, as texts ("null" for null).
@@ -161,6 +240,65 @@ TEST_F(MemoRebuildTest, TheProgressBarStepsOncePerRowAndStartsAgainPastItsMaximu
   EXPECT_EQ(bar.Max(), 25);
   EXPECT_EQ(bar.Position(), 10);
   EXPECT_EQ(factor->RecordCount(), 25);
+}
+
+// A failure rolls back the kind's emptying and rows: the store table is as it was before.
+TEST_F(MemoRebuildTest, AFailedRebuildLeavesTheStoreTableAsItWas) {
+  AddMemos({{11, 1, {}}, {12, 1, {}}});
+  auto power = StoreQuery("powermemo");
+  Rebuild(1, *power);
+  const QStringList counters = Column("powermemo", "max");
+  Exec(QStringLiteral("delete from memos"));
+  AddMemosFailingAtTheSixth();
+
+  EXPECT_THROW(Rebuild(1, *power), ConversionError);
+  EXPECT_EQ(Column("powermemo", "mode"), QStringList({"11", "12"}));
+  EXPECT_EQ(Column("powermemo", "max"), counters);
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM powermemo")).toInt(), 2);
+  EXPECT_FALSE(power->Active()) << "it held rows that are gone";
+  Rebuild(2, *StoreQuery("powerysmemo"));
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM powerysmemo")).toInt(), 0)
+      << "another rebuild runs";
+}
+
+// A receive batch that runs between two rows writes on its own: its rows are in the file at once
+// and stay when the rebuild then fails. The rebuild's rows posted before the batch stay too; those
+// posted after it go with the failure.
+TEST_F(MemoRebuildTest, AWriterBetweenTwoRowsKeepsItsRowsWhenTheRebuildFails) {
+  AddMemosFailingAtTheSixth();
+  auto power = StoreQuery("powermemo");
+  int postedBefore = 0;
+  const DuringTheRebuild batch([&] {
+    if (!power->Active() || power->RecordCount() < 2) return false;
+    postedBefore = power->RecordCount();
+    WriteAsAReceiveBatch(ADOConnection1);
+    EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 1);
+    return true;
+  });
+  EXPECT_THROW(Rebuild(1, *power), ConversionError);
+
+  ASSERT_TRUE(batch.Done());
+  EXPECT_EQ(postedBefore, 2);
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 1);
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT group_concat(bh) FROM memos")).toString(),
+            "1,2,3,4,5,6,50");
+  EXPECT_EQ(Column("powermemo", "mode"), QStringList({"1", "2"}));
+  EXPECT_EQ(CommittedValue(QStringLiteral("SELECT count(*) FROM powermemo")).toInt(), 2);
+}
+
+// A live row that a decoder posts during a rebuild survives a crash of the program right after,
+// however far the rebuild has gone: the rebuild's own rows since the batch are lost with it, to
+// be rebuilt at the next print or export.
+TEST_F(MemoRebuildTest, ARowPostedDuringARebuildSurvivesACrash) {
+  std::vector<MemoRow> rows;
+  for (int bh = 1; bh <= 10; ++bh) rows.push_back({bh, 1, {}});
+  AddMemos(rows);
+  ADOConnection1.Close();
+  const QString connectionString = ConnectionStringFor(file);
+  EXPECT_EXIT(RebuildUntilACrash(connectionString), ::testing::ExitedWithCode(7), "");
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT count(*) FROM power")).toInt(), 1);
+  EXPECT_EQ(EngineValue(QStringLiteral("SELECT count(*) FROM memos WHERE bh = 50")).toInt(), 1);
+  EXPECT_EQ(Column("powermemo", "mode"), QStringList({"1", "2"}));
 }
 
 }  // namespace

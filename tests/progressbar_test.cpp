@@ -74,6 +74,30 @@ TEST(ProgressBar, ShowsItsPositionAndAnEmptyRangeAsNoProgress) {
   EXPECT_EQ(bar.value(), 0);
 }
 
+// Qt's bar is handed every step that moves it by a pixel or more and every step to either end;
+// smaller steps wait for a later one.
+TEST(ProgressBar, ShowsTheStepsToThePixel) {
+  TProgressBar bar;
+  bar.resize(100, 20);
+  bar.SetMax(100000);
+  bar.SetPosition(0);
+  for (int step = 1; step <= 9999; ++step) {
+    bar.StepIt();
+    ASSERT_LT(bar.Position() - bar.value(), 1000) << step;
+  }
+  EXPECT_EQ(bar.Position(), 99990);
+  bar.StepIt();
+  EXPECT_EQ(bar.value(), 100000);
+  bar.StepIt();
+  EXPECT_EQ(bar.value(), 0);
+  bar.SetStep(1);
+  bar.StepIt();
+  EXPECT_EQ(bar.Position(), 1);
+  EXPECT_EQ(bar.value(), 0);
+  bar.SetMax(10);
+  EXPECT_EQ(bar.value(), 1) << "a new range shows the position at once";
+}
+
 TEST(ProgressBar, VisibleIsTheBarsOwnFlag) {
   QWidget window;
   TProgressBar bar(&window);

@@ -22,6 +22,7 @@
 #include "platform/adoquery.h"
 #include "platform/adotable.h"
 #include "platform/sqldialect.h"
+#include "reports/memorebuild.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
@@ -313,38 +314,19 @@ BENCHMARK(BM_DatabaseExportPreChecks)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The store-table rebuild of single-phase power: empty powermemo, read the stored records of the
-// kind through the scratch query and append each to powermemo through the report's query, one
-// post per row, letting the event loop run once per row. No transaction.
+// The store-table rebuild of single-phase power through RebuildMemoTables: it empties powermemo,
+// reads the stored records of the kind through the scratch query and appends each to powermemo
+// through the report's query, one post per row, letting the event loop run once per row, all in
+// one transaction.
 void LayerRebuild(TADOQuery& qtemp, TADOQuery& target) {
-  static const std::vector<std::pair<QString, QString>> columns = [] {
-    std::vector<std::pair<QString, QString>> names;
-    for (const auto& [store, memo] : powerMemoColumns) {
-      names.emplace_back(QString::fromLatin1(store), QString::fromLatin1(memo));
-    }
-    return names;
-  }();
-  qtemp.Close();
-  qtemp.SQL() = QStringList{QStringLiteral("delete from powermemo")};
-  qtemp.ExecSQL();
-  OpenStatement(qtemp, QStringLiteral("select * from memos where mode=1"));
-  qtemp.First();
-  target.Close();
-  target.Open();
-  const int rows = qtemp.RecordCount();
-  for (int row = 0; row < rows; ++row) {
-    QCoreApplication::processEvents();
-    target.Append();
-    for (const auto& [store, memo] : columns) {
-      target.FieldByName(store)->SetValue(qtemp.FieldByName(memo)->Value());
-    }
-    target.Post();
-    qtemp.Next();
-  }
+  const MemoRebuildTarget targets[] = {{1, target}};
+  RebuildMemoTables(targets, qtemp);
 }
 
+// The same in plain SQLite: one transaction, the emptying, then each row of the source statement
+// bound into one prepared insert, the event loop running once per row.
 void PlainRebuild(Database& database) {
-  database.Exec(QStringLiteral("DELETE FROM powermemo"));
+  database.Exec(QStringLiteral("BEGIN; DELETE FROM powermemo"));
   sqlite3_stmt* select = database.Prepare(QStringLiteral("select * from memos where mode=1"));
   QStringList stores;
   std::vector<int> sources;
@@ -370,20 +352,32 @@ void PlainRebuild(Database& database) {
   }
   sqlite3_finalize(insert);
   sqlite3_finalize(select);
+  database.Exec(QStringLiteral("COMMIT"));
 }
 
 // Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "sqlite_wal_MB"
-// give the size of the log that each side leaves. Plain SQLite keeps its source statement open
-// while it appends, so no checkpoint can finish during its run and nothing of its log reaches
-// the disk before it ends, while the layer's checkpoints write the log to the disk as it goes.
-// With synced 0 both sides run without synchronisation, so that the layer's own work shows.
+// give the size of the log that each side leaves. With synced 0 both sides run without
+// synchronisation. MEMOs holds the given number of records of each of the five kinds, so that the
+// source statement passes over five times the rows it copies, as after a full download.
 void BM_DatabaseRebuild(benchmark::State& state) {
   Database database;
   if (state.range(0) == 0) {
     database.connection.Execute({QStringLiteral("PRAGMA synchronous = OFF"), {}});
     database.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
   }
-  database.Fill(QStringLiteral("MEMOs"), static_cast<int>(state.range(1)));
+  const int rows = static_cast<int>(state.range(1));
+  database.Fill(QStringLiteral("MEMOs"), rows);
+  QStringList names;
+  for (const TColumn& column :
+       database.connection.TableColumns(QStringLiteral("main"), QStringLiteral("MEMOs"))) {
+    if (column.type != ftAutoInc) names << QuoteIdentifier(column.name);
+  }
+  for (int kind = 2; kind <= 5; ++kind) {
+    QStringList values = names;
+    values.replace(values.indexOf(QuoteIdentifier(QStringLiteral("mode"))), QString::number(kind));
+    database.Exec(QStringLiteral("INSERT INTO memos (%1) SELECT %2 FROM memos WHERE mode = 1")
+                      .arg(names.join(','), values.join(',')));
+  }
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
   TADOQuery ADOQuery1(QStringLiteral("ADOQuery1"));
@@ -408,6 +402,7 @@ void BM_DatabaseRebuild(benchmark::State& state) {
         },
         emptyLog);
   }
+  if (ADOQuery1.RecordCount() != rows) state.SkipWithError("the rebuild copied too few rows");
 }
 BENCHMARK(BM_DatabaseRebuild)
     ->ArgsProduct({{1, 0}, {10000, 65535, 200000}})

@@ -5,9 +5,11 @@
 // Every table holds the record count given, MEMOs five times as many. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter="Export"
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
+#include <stdexcept>
 #include <vector>
 
 #include "link/ajtfrm.h"
@@ -72,7 +75,7 @@ void Fill(TADOConnection& connection, const QString& table, int rows, int kind =
 // every kind in MEMOs, and the screen seen at the last check, so that the dialog is not scaled.
 struct ExportDatabase {
   explicit ExportDatabase(int records) {
-    connection.SetConnectionString(ConnectionStringFor(folder.InstallDatabase()));
+    connection.SetConnectionString(ConnectionStringFor(file));
     connection.Open();
     for (const char* table : liveTables) Fill(connection, QString::fromLatin1(table), records);
     for (int kind = 1; kind <= 5; ++kind) Fill(connection, QStringLiteral("MEMOs"), records, kind);
@@ -84,6 +87,7 @@ struct ExportDatabase {
   QString Prefix() const { return QDir(folder.Path()).filePath(QStringLiteral("dataout/import")); }
 
   ProgramFolderFixture folder;
+  const QString file = folder.InstallDatabase();
   TADOConnection connection;
 };
 
@@ -263,31 +267,105 @@ BENCHMARK(BM_ExportWorkbookTexts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The columns of a store table that the rebuild sets, quoted, and the MEMOs columns they are
+// copied from.
+std::pair<QStringList, QStringList> StoreColumns(TADOConnection& connection, int kind) {
+  static const QRegularExpression harmonic(QStringLiteral(R"(^(current|vol)(\d+)$)"));
+  QStringList names;
+  QStringList sources;
+  for (const TColumn& column : connection.TableColumns(
+           QStringLiteral("main"), QString::fromLatin1(storeTables[kind - 1]))) {
+    if (column.type == ftAutoInc || column.name == QLatin1String("max")) continue;
+    names << QuoteIdentifier(column.name);
+    const QRegularExpressionMatch order = harmonic.match(column.name);
+    QString source = column.name;
+    if (column.name == QLatin1String("mode")) source = QStringLiteral("bh");
+    if (column.name == QLatin1String("reactive_powe")) source = QStringLiteral("reactive_power");
+    if (column.name == QLatin1String("voltage_max;")) source = QStringLiteral("voltage_max");
+    if (order.hasMatch()) source = QStringLiteral("harmonic") + order.captured(2);
+    sources << QuoteIdentifier(source);
+  }
+  return {names, sources};
+}
+
 // The store tables rebuilt by one statement each, straight through the engine.
 void PlainRebuild(TADOConnection& connection) {
-  static const QRegularExpression harmonic(QStringLiteral(R"(^(current|vol)(\d+)$)"));
   for (int kind = 1; kind <= 5; ++kind) {
-    const QString table = QString::fromLatin1(storeTables[kind - 1]);
-    QStringList names;
-    QStringList sources;
-    for (const TColumn& column : connection.TableColumns(QStringLiteral("main"), table)) {
-      if (column.type == ftAutoInc || column.name == QLatin1String("max")) continue;
-      names << QuoteIdentifier(column.name);
-      const QRegularExpressionMatch order = harmonic.match(column.name);
-      QString source = column.name;
-      if (column.name == QLatin1String("mode")) source = QStringLiteral("bh");
-      if (column.name == QLatin1String("reactive_powe")) source = QStringLiteral("reactive_power");
-      if (column.name == QLatin1String("voltage_max;")) source = QStringLiteral("voltage_max");
-      if (order.hasMatch()) source = QStringLiteral("harmonic") + order.captured(2);
-      sources << QuoteIdentifier(source);
-    }
-    connection.Execute({QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table)), {}});
+    const QString table = QuoteIdentifier(QString::fromLatin1(storeTables[kind - 1]));
+    const auto [names, sources] = StoreColumns(connection, kind);
+    connection.Execute({QStringLiteral("DELETE FROM %1").arg(table), {}});
     connection.Execute({QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM memos WHERE mode=%4")
-                            .arg(QuoteIdentifier(table), names.join(','), sources.join(','))
+                            .arg(table, names.join(','), sources.join(','))
                             .arg(kind),
                         {}});
   }
 }
+
+sqlite3_stmt* PrepareOn(sqlite3* engine, const QString& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(engine));
+  }
+  return statement;
+}
+
+void ExecOn(sqlite3* engine, const char* sql) {
+  if (sqlite3_exec(engine, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(engine));
+  }
+}
+
+// The store tables rebuilt as the rebuild does it, in plain SQLite on a connection of its own:
+// per kind one transaction, the emptying, then each row of the source statement bound into one
+// prepared insert, the event loop running once per row.
+void PlainRowByRowRebuild(TADOConnection& connection, sqlite3* engine) {
+  for (int kind = 1; kind <= 5; ++kind) {
+    const QString table = QuoteIdentifier(QString::fromLatin1(storeTables[kind - 1]));
+    const auto [names, sources] = StoreColumns(connection, kind);
+    ExecOn(engine, "BEGIN");
+    ExecOn(engine, QStringLiteral("DELETE FROM %1").arg(table).toUtf8().constData());
+    sqlite3_stmt* select = PrepareOn(
+        engine,
+        QStringLiteral("SELECT %1 FROM memos WHERE mode=%2").arg(sources.join(',')).arg(kind));
+    sqlite3_stmt* insert = PrepareOn(
+        engine,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(','), QStringList(names.size(), QStringLiteral("?")).join(',')));
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      QCoreApplication::processEvents();
+      for (int column = 0; column < names.size(); ++column) {
+        sqlite3_bind_value(insert, column + 1, sqlite3_column_value(select, column));
+      }
+      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(engine));
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(select);
+    ExecOn(engine, "COMMIT");
+  }
+}
+
+// The rebuild of the five store tables beside plain SQLite doing the same row by row.
+void BM_ExportRebuildPlain(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  sqlite3* engine = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(database.file).constData(), &engine, SQLITE_OPEN_READWRITE,
+                      nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(engine));
+  }
+  ExecOn(engine, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  ExportFigures figures;
+  for (auto _ : state) PlainRowByRowRebuild(database.connection, engine);
+  figures.Report(state, records);
+  sqlite3_close_v2(engine);
+}
+BENCHMARK(BM_ExportRebuildPlain)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The exported columns of a table read in one forward pass, straight through the engine.
 template <typename Visit>

@@ -50,6 +50,14 @@ class DatabaseTest : public ::testing::Test {
     return query.next() ? query.value(0) : QVariant();
   }
 
+  // The first value of a statement as another connection to the file reads it: what is committed.
+  QVariant CommittedValue(const QString& sql) {
+    TADOConnection other;
+    other.SetConnectionString(ConnectionStringFor(file));
+    QSqlQuery query = other.Execute({sql, {}});
+    return query.next() ? query.value(0) : QVariant();
+  }
+
   ProgramFolderFixture folder;
   const QString file = folder.InstallDatabase();
   TADOConnection ADOConnection1;
