@@ -23,6 +23,7 @@
 #include "platform/adotable.h"
 #include "platform/sqldialect.h"
 #include "reports/memorebuild.h"
+#include "support/plainsqlite.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
@@ -78,30 +79,10 @@ struct Database {
   Database() {
     connection.SetConnectionString(ConnectionStringFor(file));
     connection.Open();
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &plain, SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(plain));
-    }
-    Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  }
-  ~Database() { sqlite3_close_v2(plain); }
-
-  void Exec(const QString& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(plain, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error;
-      sqlite3_free(error);
-      throw std::runtime_error(message);
-    }
   }
 
-  sqlite3_stmt* Prepare(const QString& sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(plain, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(plain));
-    }
-    return statement;
-  }
+  void Exec(const QString& sql) { engine.Exec(sql); }
+  sqlite3_stmt* Prepare(const QString& sql) { return engine.Prepare(sql); }
 
   // Fills a table with rows of varied values in one statement: time stamps in order, MEMOs rows
   // all of single-phase power.
@@ -133,7 +114,7 @@ struct Database {
   ProgramFolderFixture folder;
   const QString file = folder.InstallDatabase();
   TADOConnection connection;
-  sqlite3* plain = nullptr;
+  PlainSqlite engine{file};
 };
 
 double Seconds(const std::function<void()>& work) {
@@ -345,9 +326,7 @@ void PlainRebuild(Database& database) {
       sqlite3_bind_value(insert, static_cast<int>(column) + 1,
                          sqlite3_column_value(select, sources[column]));
     }
-    if (sqlite3_step(insert) != SQLITE_DONE) {
-      throw std::runtime_error(sqlite3_errmsg(database.plain));
-    }
+    if (sqlite3_step(insert) != SQLITE_DONE) database.engine.Fail();
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);

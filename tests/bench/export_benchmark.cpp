@@ -33,6 +33,7 @@
 #include "reports/outfrm.h"
 #include "reports/workbooktext.h"
 #include "reports/xlsexport.h"
+#include "support/plainsqlite.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 
@@ -301,34 +302,18 @@ void PlainRebuild(TADOConnection& connection) {
   }
 }
 
-sqlite3_stmt* PrepareOn(sqlite3* engine, const QString& sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(engine));
-  }
-  return statement;
-}
-
-void ExecOn(sqlite3* engine, const char* sql) {
-  if (sqlite3_exec(engine, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(engine));
-  }
-}
-
 // The store tables rebuilt as the rebuild does it, in plain SQLite on a connection of its own:
 // per kind one transaction, the emptying, then each row of the source statement bound into one
 // prepared insert, the event loop running once per row.
-void PlainRowByRowRebuild(TADOConnection& connection, sqlite3* engine) {
+void PlainRowByRowRebuild(TADOConnection& connection, PlainSqlite& engine) {
   for (int kind = 1; kind <= 5; ++kind) {
     const QString table = QuoteIdentifier(QString::fromLatin1(storeTables[kind - 1]));
     const auto [names, sources] = StoreColumns(connection, kind);
-    ExecOn(engine, "BEGIN");
-    ExecOn(engine, QStringLiteral("DELETE FROM %1").arg(table).toUtf8().constData());
-    sqlite3_stmt* select = PrepareOn(
-        engine,
+    engine.Exec(QStringLiteral("BEGIN"));
+    engine.Exec(QStringLiteral("DELETE FROM %1").arg(table));
+    sqlite3_stmt* select = engine.Prepare(
         QStringLiteral("SELECT %1 FROM memos WHERE mode=%2").arg(sources.join(',')).arg(kind));
-    sqlite3_stmt* insert = PrepareOn(
-        engine,
+    sqlite3_stmt* insert = engine.Prepare(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(table, names.join(','), QStringList(names.size(), QStringLiteral("?")).join(',')));
     while (sqlite3_step(select) == SQLITE_ROW) {
@@ -336,12 +321,12 @@ void PlainRowByRowRebuild(TADOConnection& connection, sqlite3* engine) {
       for (int column = 0; column < names.size(); ++column) {
         sqlite3_bind_value(insert, column + 1, sqlite3_column_value(select, column));
       }
-      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(engine));
+      if (sqlite3_step(insert) != SQLITE_DONE) engine.Fail();
       sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
     sqlite3_finalize(select);
-    ExecOn(engine, "COMMIT");
+    engine.Exec(QStringLiteral("COMMIT"));
   }
 }
 
@@ -349,16 +334,10 @@ void PlainRowByRowRebuild(TADOConnection& connection, sqlite3* engine) {
 void BM_ExportRebuildPlain(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   ExportDatabase database(records);
-  sqlite3* engine = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(database.file).constData(), &engine, SQLITE_OPEN_READWRITE,
-                      nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(engine));
-  }
-  ExecOn(engine, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  PlainSqlite engine(database.file);
   ExportFigures figures;
   for (auto _ : state) PlainRowByRowRebuild(database.connection, engine);
   figures.Report(state, records);
-  sqlite3_close_v2(engine);
 }
 BENCHMARK(BM_ExportRebuildPlain)
     ->Arg(1000)

@@ -5,6 +5,7 @@
 // doing the same search with the index and without it. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter=Views
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,9 +21,11 @@
 #include "mainwindow/meterdisplay.h"
 #include "platform/adoconnection.h"
 #include "platform/dbgrid.h"
+#include "platform/programfolder.h"
 #include "platform/sqldialect.h"
 #include "platform/stripchart.h"
 #include "support/fastclock.h"
+#include "support/plainsqlite.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
 
@@ -236,21 +239,22 @@ BENCHMARK(BM_ViewsTimeStampLookup)->Unit(benchmark::kMicrosecond);
 // The same search in plain SQLite, through the index on rq and past it.
 void BM_ViewsTimeStampLookupPlainSQLite(benchmark::State& state) {
   ViewsWindow w;
-  QSqlQuery lookup = w.window->ADOConnection1->Prepare(
+  PlainSqlite engine(ProgramPath(QStringLiteral("\\data\\K441data.mdb")));
+  sqlite3_stmt* lookup = engine.Prepare(
       state.range(0) != 0 ? QStringLiteral("SELECT max FROM power WHERE rq = ?")
                           : QStringLiteral("SELECT max FROM power NOT INDEXED WHERE rq = ?"));
   std::mt19937 random(13);
   std::uniform_int_distribution<int> row(1, Rows);
   for (auto _ : state) {
     const int expected = row(random);
-    lookup.bindValue(0, TimeStampOf(expected));
-    TADOConnection::Run(lookup);
-    if (!lookup.next() || lookup.value(0).toInt() != expected) {
+    sqlite3_bind_double(lookup, 1, TimeStampOf(expected));
+    if (sqlite3_step(lookup) != SQLITE_ROW || sqlite3_column_int(lookup, 0) != expected) {
       state.SkipWithError("the lookup found another record");
       break;
     }
-    lookup.finish();
+    sqlite3_reset(lookup);
   }
+  sqlite3_finalize(lookup);
 }
 BENCHMARK(BM_ViewsTimeStampLookupPlainSQLite)
     ->ArgName("indexed")
@@ -261,14 +265,15 @@ BENCHMARK(BM_ViewsTimeStampLookupPlainSQLite)
 // What a view switch's reopening of a table reads underneath: every row's key, in plain SQLite.
 void BM_ViewsReadKeysPlainSQLite(benchmark::State& state) {
   ViewsWindow w;
-  QSqlQuery keys = w.window->ADOConnection1->Prepare(QStringLiteral("SELECT rowid FROM power"));
+  PlainSqlite engine(ProgramPath(QStringLiteral("\\data\\K441data.mdb")));
+  sqlite3_stmt* keys = engine.Prepare(QStringLiteral("SELECT rowid FROM power"));
   for (auto _ : state) {
-    TADOConnection::Run(keys);
     int count = 0;
-    while (keys.next()) ++count;
+    while (sqlite3_step(keys) == SQLITE_ROW) ++count;
     benchmark::DoNotOptimize(count);
-    keys.finish();
+    sqlite3_reset(keys);
   }
+  sqlite3_finalize(keys);
 }
 BENCHMARK(BM_ViewsReadKeysPlainSQLite)->Unit(benchmark::kMillisecond);
 
