@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -80,5 +81,6 @@ QImage LoadLogoPicture(const QString& path) {
   if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return DecodeJpeg(file.read(MaxFileBytes));
+  // Reading the bound itself would take 64 MiB for every logo, whatever its size.
+  return DecodeJpeg(file.read(std::min(file.size(), MaxFileBytes)));
 }
