@@ -44,7 +44,7 @@ failed=0
 for n in "${!targets[@]}"; do
   log="$runs/${targets[$n]}/log"
   if wait "${pids[$n]}"; then
-    echo "${targets[$n]}: $(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1)"
+    echo "${targets[$n]}: $(grep -E '^Done' "$log"), $(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1)"
   else
     echo "${targets[$n]} FAILED ($log):"
     tail -n 60 "$log"
