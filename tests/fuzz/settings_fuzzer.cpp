@@ -4,6 +4,7 @@
 // is made once, on the offscreen platform, over a temporary program folder whose machine has four
 // serial devices; each input is applied to it as the window's creation applies the stored settings.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <cstdint>
@@ -14,13 +15,15 @@
 #include "link/settings.h"
 #include "mainwindow/main.h"
 #include "mainwindow/windowsettings.h"
-#include "offscreenapplication.h"
 #include "platform/comnames.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
+
+// fontconfig keeps its configuration until the program ends and never frees it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -89,7 +92,12 @@ void CheckPortChoice(Tfrmmain& window) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartOffscreenApplication();
+  // The application gets arguments of its own: it would take away those it knows.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "settings_fuzzer";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
   startup = new Startup;
   return 0;
 }
