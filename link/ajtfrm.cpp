@@ -45,7 +45,7 @@ QWidget* Content(QWidget* form) {
 }
 
 void Restart() {
-  TIniFile(ProgramPath(QStringLiteral("\\screen.ini")))
+  TIniFile(ScreenIniPath())
       .WriteString(QStringLiteral("a"), QStringLiteral("a"),
                    DataReceived == 1 ? QStringLiteral("data") : QStringLiteral("nodata"));
   if (restartingWindow != nullptr) restartingWindow->CloseSerialPort();
@@ -61,6 +61,14 @@ void Restart() {
 }
 
 }  // namespace
+
+QString ScreenIniPath() { return ProgramPath(QStringLiteral("\\screen.ini")); }
+
+bool RestartMarkerSaysData() {
+  return TIniFile(ScreenIniPath())
+             .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString())
+             .trimmed() == QLatin1String("data");
+}
 
 void SetRestartingWindow(RestartingWindow* window) { restartingWindow = window; }
 

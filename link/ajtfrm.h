@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -22,6 +23,12 @@ class RestartingWindow {
 };
 void SetRestartingWindow(RestartingWindow* window);
 RestartingWindow* InstalledRestartingWindow();
+
+// The restart marker screen.ini in the program folder, which a restart writes and the next
+// instance's main window reads and deletes.
+QString ScreenIniPath();
+// The marker says that the ending instance had received records.
+bool RestartMarkerSaysData();
 
 // Lays the form out for the screen: the first call after FormsScaled was cleared scales it from
 // the 800-pixel-wide design to the screen's width; a later call that finds another screen size

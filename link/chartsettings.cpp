@@ -1,5 +1,7 @@
 #include "link/chartsettings.h"
 
+#include <cstdint>
+
 #include "platform/inifile.h"
 
 namespace {
@@ -9,9 +11,11 @@ const QString section = QStringLiteral("data");
 }  // namespace
 
 QColor ReadColor(const TIniFile& ini, const QString& name) {
-  const int value = ini.ReadInteger(section, name + QLatin1Char('R'), 0) +
-                    256 * ini.ReadInteger(section, name + QLatin1Char('G'), 0) +
-                    65536 * ini.ReadInteger(section, name + QLatin1Char('B'), 0);
+  // The parts add up as a 32-bit colour value, wrapping round where they overflow it.
+  const auto part = [&](char letter) {
+    return static_cast<std::uint32_t>(ini.ReadInteger(section, name + QLatin1Char(letter), 0));
+  };
+  const std::uint32_t value = part('R') + 256 * part('G') + 65536 * part('B');
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -30,11 +31,24 @@ struct JpegErrorManager {
 // Warnings of a damaged but readable file are not shown.
 void IgnoreMessage(j_common_ptr) {}
 
+// Every scan of a progressive picture passes over the whole picture, and nothing limits their
+// number: a crafted file of a few kilobytes that repeats its scans would keep the decoder busy for
+// minutes, and start-up with it. Encoders write a dozen scans or so.
+constexpr int MaxScans = 100;
+
+void StopEndlessScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
+    info->err->error_exit(info);
+  }
+}
+
 // Nothing with a destructor lives in this frame between setjmp and a jump back to it; the image
 // belongs to the caller.
-bool Decompress(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image) {
+bool Decompress(jpeg_decompress_struct& info, jpeg_progress_mgr& progress, const QByteArray& bytes,
+                QImage& image) {
   if (setjmp(reinterpret_cast<JpegErrorManager*>(info.err)->jump) != 0) return false;
   jpeg_create_decompress(&info);
+  info.progress = &progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
@@ -62,8 +76,10 @@ QImage DecodeJpeg(const QByteArray& bytes) {
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = JumpOnError;
   error.manager.output_message = IgnoreMessage;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = StopEndlessScans;
   QImage image;
-  const bool decoded = Decompress(info, bytes, image);
+  const bool decoded = Decompress(info, progress, bytes, image);
   jpeg_destroy_decompress(&info);
   return decoded ? image : QImage();
 }
@@ -80,5 +96,6 @@ QImage LoadLogoPicture(const QString& path) {
   if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return DecodeJpeg(file.read(MaxFileBytes));
+  // Reading the bound itself would take 64 MiB for every logo, whatever its size.
+  return DecodeJpeg(file.read(std::min(file.size(), MaxFileBytes)));
 }

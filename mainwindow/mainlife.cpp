@@ -22,16 +22,12 @@
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
-#include "platform/inifile.h"
 #include "platform/mscomm.h"
-#include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "platform/stripchart.h"
 #include "ui_main.h"
 
 namespace {
-
-QString ScreenIniPath() { return ProgramPath(QStringLiteral("\\screen.ini")); }
 
 // The text a field's display handler makes for the current record, as the readout asks for it.
 QString HandlerText(TField* field) {
@@ -86,9 +82,7 @@ void Tfrmmain::FormCreate() {
   ui_->Panel2->show();
   for (QWidget* panel : {ui_->Panel5, ui_->Panel9, ui_->Panel13, ui_->Panel16}) panel->hide();
 
-  const bool carriedData = TIniFile(ScreenIniPath())
-                               .ReadString(QStringLiteral("a"), QStringLiteral("a"), QString())
-                               .trimmed() == QLatin1String("data");
+  const bool carriedData = RestartMarkerSaysData();
   DataReceived = carriedData ? 1 : 0;
   for (QWidget* button :
        {ui_->BitBtn6, ui_->BitBtn32, ui_->BitBtn7, ui_->BitBtn10, ui_->BitBtn9, ui_->BitBtn27,

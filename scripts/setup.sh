@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-gbsn00lp fonts-liberation2
   xvfb imagemagick poppler-utils socat
   python3-xlrd
+  clang libclang-rt-14-dev
 )
 
 missing=()

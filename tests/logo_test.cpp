@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -106,6 +108,30 @@ TEST_F(LogoTest, HugeFilesAndPicturesGiveNone) {
   }
   EXPECT_TRUE(DecodeJpeg(huge).isNull());
   EXPECT_TRUE(LoadLogoPicture(Write("huge.jpg", huge)).isNull());
+}
+
+// The picture as a progressive JPEG whose last scan is repeated, so that the file holds that many
+// more scans: each passes over the whole picture again.
+QByteArray ProgressiveWithRepeatedScan(const QImage& picture, int repeats) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "JPG");
+  writer.setProgressiveScanWrite(true);
+  EXPECT_TRUE(writer.write(picture));
+  const QByteArray jpeg = buffer.data();
+  const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+  const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+  EXPECT_GT(lastScan, 0);
+  return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(repeats) + jpeg.mid(end);
+}
+
+TEST_F(LogoTest, AProgressiveJpegWithEndlessScansGivesNone) {
+  EXPECT_EQ(DecodeJpeg(ProgressiveWithRepeatedScan(TwoColourPicture(), 0)).size(), QSize(40, 20));
+  EXPECT_EQ(DecodeJpeg(ProgressiveWithRepeatedScan(TwoColourPicture(), 60)).size(), QSize(40, 20));
+  // A crafted file may repeat its scans thousands of times.
+  const QByteArray endless = ProgressiveWithRepeatedScan(TwoColourPicture(), 200);
+  EXPECT_TRUE(DecodeJpeg(endless).isNull());
+  EXPECT_TRUE(LoadLogoPicture(Write("endless.jpg", endless)).isNull());
 }
 
 TEST_F(LogoTest, AJpegCutInItsPictureDataShowsWhatItHas) {

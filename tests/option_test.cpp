@@ -393,9 +393,16 @@ TEST(ShortDateTest, DatesGoBothWaysInTheLocalesShortFormat) {
     const char* text;
   };
   const Case cases[] = {
-      {"en_US", QDate(2026, 1, 15), "1/15/26"}, {"en_US", QDate(1999, 12, 31), "12/31/99"},
-      {"en_US", QDate(2030, 6, 1), "6/1/30"},   {"de_DE", QDate(2026, 3, 4), "04.03.26"},
-      {"zh_CN", QDate(2026, 3, 4), "2026/3/4"}, {"zh_CN", QDate(1901, 3, 4), "1901/3/4"},
+      {"en_US", QDate(2026, 1, 15), "1/15/26"},
+      {"en_US", QDate(1999, 12, 31), "12/31/99"},
+      {"en_US", QDate(2030, 6, 1), "6/1/30"},
+      {"de_DE", QDate(2026, 3, 4), "04.03.26"},
+      {"zh_CN", QDate(2026, 3, 4), "2026/3/4"},
+      {"zh_CN", QDate(1901, 3, 4), "1901/3/4"},
+      // 29 February of a year ending in 00, which the 1900s do not have.
+      {"en_US", QDate(2000, 2, 29), "2/29/00"},
+      {"de_DE", QDate(2000, 2, 29), "29.02.00"},
+      {"en_US", QDate(2004, 2, 29), "2/29/04"},
   };
   for (const Case& c : cases) {
     const QLocale locale(QString::fromLatin1(c.locale));
@@ -408,6 +415,10 @@ TEST(ShortDateTest, DatesGoBothWaysInTheLocalesShortFormat) {
             .isValid())
         << text;
   }
+  EXPECT_FALSE(ShortDateFromText(QLocale(QStringLiteral("en_US")), QStringLiteral("2/29/00"),
+                                 QDate(2126, 1, 1))
+                   .isValid())
+      << "2100 has no 29 February";
 }
 
 }  // namespace

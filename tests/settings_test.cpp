@@ -187,6 +187,11 @@ TEST_P(LoadSettingsTest, ColourPartsCombineIntoOneValue) {
       {12, 34, 56, QColor(12, 34, 56)},
       {256, 0, 0, QColor(0, 1, 0)},  // a part beyond 255 carries into the next
       {0, 0, 0, QColor(0, 0, 0)},
+      // Parts far out of range wrap round as the 32-bit colour value.
+      {-1, 0, 0, QColor(255, 255, 255)},
+      {0, 2147483647, 0, QColor(0, 255, 255)},
+      {0, 0, 2147483647, QColor(0, 0, 255)},
+      {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1, QColor(0, 0, 0)},
   };
   for (const Case& c : cases) {
     w.Write("fqcolorR", QString::number(c.r));

@@ -1,6 +1,4 @@
-// libFuzzer target for reading and scanning staging files. Build with clang and run by hand:
-//   CXX=clang++ cmake -B build-fuzz -DK4410_FUZZ=ON -DK4410_TESTS=OFF -DK4410_BENCHMARKS=OFF
-//   cmake --build build-fuzz --target replay_fuzzer && build-fuzz/tests/replay_fuzzer -max_len=4096
+// libFuzzer target for reading and scanning staging files; scripts/fuzz.sh builds and runs it.
 // An even first byte writes the rest of the input as the file's text (the number reader); an odd
 // one writes it as comma-terminated byte values (the frame scanner).
 #include <QFile>
