@@ -125,6 +125,8 @@ void TADOConnection::Close() {
     } catch (const DatabaseError&) {
       // The connection goes away whatever a data set reports on its way out.
     }
+    // Keys kept from this connection say nothing about the next one's database.
+    dataSet->keptKeys_.reset();
   }
   // The group's rows posted so far stay, as another writer would have them stay.
   if (groupOpen_) {
@@ -132,6 +134,7 @@ void TADOConnection::Close() {
     sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
   }
   schemaVersion_ = PreparedStatement();
+  dataVersion_ = PreparedStatement();
   keptColumns_.clear();
   keptColumnsVersion_ = -1;
   handle_ = nullptr;
@@ -296,4 +299,14 @@ void TADOConnection::Attach(TCustomADODataSet* dataSet) { dataSets_.push_back(da
 void TADOConnection::Detach(TCustomADODataSet* dataSet) {
   std::erase(dataSets_, dataSet);
   std::erase(group_, dataSet);
+}
+
+TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp() {
+  if (!dataVersion_.Prepared()) {
+    dataVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.data_version"));
+  }
+  dataVersion_.Step();
+  const qint64 version = dataVersion_.Integer(0);
+  dataVersion_.Reset();
+  return {sqlite3_total_changes64(handle_), version};
 }

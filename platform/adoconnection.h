@@ -81,6 +81,14 @@ class TADOConnection {
   static int Authorize(void* connection, int action, const char* first, const char* second,
                        const char* database, const char* trigger);
   void BeforeRowsChange();
+  // What tells whether rows may have changed since: this connection's count of changed rows and
+  // the engine's data version, which moves when another connection commits.
+  struct ChangeStamp {
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
+    bool operator==(const ChangeStamp&) const = default;
+  };
+  ChangeStamp CurrentChangeStamp();
 
   QString connectionString_;
   const QString connectionName_;
@@ -90,6 +98,7 @@ class TADOConnection {
   // Tables of schema "main" whose rows the statement being prepared deletes or changes.
   QStringList changingTables_;
   PreparedStatement schemaVersion_;
+  PreparedStatement dataVersion_;
   qint64 keptColumnsVersion_ = -1;
   QHash<QString, std::vector<TColumn>> keptColumns_;
   bool grouping_ = false;  // between BeginTrans and the group's end

@@ -30,6 +30,7 @@ TCustomADODataSet::~TCustomADODataSet() {
 
 void TCustomADODataSet::SetConnection(TADOConnection* connection) {
   Close();
+  keptKeys_.reset();
   if (connection_) connection_->Detach(this);
   connection_ = connection;
   if (connection_) connection_->Attach(this);
@@ -95,11 +96,16 @@ void TCustomADODataSet::NotifyIfMoved(int previous) {
 // Closes whatever the opening had reached; a table of the data set's own goes last, so that the
 // data set is closed even when dropping it fails.
 void TCustomADODataSet::Discard() {
+  const bool wasOpen = Active();
   state_ = dsInactive;
   windowQuery_ = PreparedStatement();
   rangeQuery_ = PreparedStatement();
   copyQuery_ = PreparedStatement();
   insertQueries_.clear();
+  // Keys of rows copied into a table of the data set's own go with that table.
+  if (wasOpen && rows_.lifetime != RowLifetime::Copied) {
+    keptKeys_ = KeptKeys{rows_.keys, keysStamp_, std::exchange(keys_, std::vector<qint64>())};
+  }
   keys_ = std::vector<qint64>();
   windowStart_ = -1;
   windowCells_ = std::vector<QVariant>();
@@ -127,6 +133,13 @@ QString TCustomADODataSet::CreateCopy(const EngineStatement& select) {
 
 void TCustomADODataSet::LoadKeys() {
   keys_.clear();
+  keysStamp_ = connection_->CurrentChangeStamp();
+  std::optional<KeptKeys> kept = std::exchange(keptKeys_, std::nullopt);
+  if (kept && kept->stamp == keysStamp_ && kept->statement.sql == rows_.keys.sql &&
+      kept->statement.bindings == rows_.keys.bindings) {
+    keys_ = std::move(kept->keys);
+    return;
+  }
   PreparedStatement query = connection_->PrepareStatement(rows_.keys.sql);
   for (int i = 0; i < rows_.keys.bindings.size(); ++i) query.Bind(i, rows_.keys.bindings[i]);
   while (query.Step()) keys_.push_back(query.Integer(0));

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,16 @@ class TCustomADODataSet {
   TDataSetState state_ = dsInactive;
   RowSource rows_;
   std::vector<qint64> keys_;
+  TADOConnection::ChangeStamp keysStamp_;
+  // The keys of the last opening, kept when the data set closed: an opening with the same key
+  // statement while no row has changed since takes them again instead of reading every row's key
+  // (a view switch reopens tables of any size this way).
+  struct KeptKeys {
+    EngineStatement statement;
+    TADOConnection::ChangeStamp stamp;
+    std::vector<qint64> keys;
+  };
+  std::optional<KeptKeys> keptKeys_;
   int current_ = 0;
   bool bof_ = true;
   bool eof_ = true;

@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <functional>
 
 #include "platform/errors.h"
 #include "support/databasefixture.h"
+#include "support/plainsqlite.h"
 
 namespace {
 
@@ -230,6 +232,71 @@ TEST_F(Tables, OthersRowsShowAfterReopening) {
   Exec(QStringLiteral("delete from power"));
   EXPECT_EQ(mine->RecordCount(), 1);
   EXPECT_TRUE(mine->FieldByName(QStringLiteral("voltage"))->IsNull());
+}
+
+// Reopening takes the keys it read before only while no row has changed since: every change in
+// between shows.
+TEST_F(Tables, AReopenedTableShowsEveryChangeMadeWhileItWasClosed) {
+  const auto addRow = [this](const char* voltage) {
+    const std::unique_ptr<TADOTable> writer = OpenTable(QStringLiteral("power"));
+    writer->Append();
+    writer->FieldByName(QStringLiteral("voltage"))->SetAsString(QString::fromLatin1(voltage));
+    writer->Post();
+  };
+  addRow("1");
+  addRow("2");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int rows;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 2},
+      {"a row appended through another data set", [&] { addRow("3"); }, 3},
+      {"rows deleted by a statement",
+       [&] { Exec(QStringLiteral("delete from power where voltage > 2")); }, 2},
+      {"a row appended by another connection",
+       [&] {
+         PlainSqlite other(file);
+         other.Exec(QStringLiteral("INSERT INTO power (voltage) VALUES (4)"));
+       },
+       3},
+      {"a row deleted by another connection",
+       [&] {
+         PlainSqlite other(file);
+         other.Exec(QStringLiteral("DELETE FROM power WHERE voltage = 4"));
+       },
+       2},
+  };
+  const std::unique_ptr<TADOTable> table = OpenTable(QStringLiteral("power"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->Close();
+    c.change();
+    table->Open();
+    EXPECT_EQ(table->RecordCount(), c.rows);
+    EXPECT_EQ(table->RecordCount(),
+              EngineValue(QStringLiteral("SELECT count(*) FROM power")).toInt());
+    table->Last();
+    EXPECT_FALSE(table->FieldByName(QStringLiteral("voltage"))->IsNull());
+  }
+
+  // Rows appended through the table itself show after reopening as before.
+  table->Append();
+  table->FieldByName(QStringLiteral("voltage"))->SetAsString(QStringLiteral("5"));
+  table->Post();
+  table->Close();
+  table->Open();
+  EXPECT_EQ(table->RecordCount(), 3);
+
+  // Another database on the connection never takes the keys of the first.
+  table->Close();
+  ADOConnection1.Close();
+  ProgramFolderFixture otherFolder;
+  ADOConnection1.SetConnectionString(ConnectionStringFor(otherFolder.InstallDatabase()));
+  ADOConnection1.Open();
+  table->Open();
+  EXPECT_EQ(table->RecordCount(), 0);
 }
 
 // The declared field list: its own order, calculated fields that show only their handler's

@@ -136,15 +136,22 @@ void ReportMilliseconds(benchmark::State& state, std::vector<double> ms) {
 // One step of a button from each view: next (BitBtn9) from the power, power-factor,
 // three-phase, current-harmonic and voltage-harmonic views (steps 0 to 4), previous (BitBtn10)
 // from the stored-record, voltage-harmonic, current-harmonic, three-phase and power-factor views
-// (steps 5 to 9). The view it starts from is shown before each press, untimed.
+// (steps 5 to 9). The view it starts from is shown before each press, untimed. With changed 1 a
+// row of the database changes before each press, as it does while the meter sends, so that the
+// reopened table reads its keys again; with changed 0 nothing changes, as while the user browses.
 void BM_ViewsSwitch(benchmark::State& state) {
   constexpr int fromViews[] = {2, 5, 9, 13, 16, 19, 16, 13, 9, 5};
   const int step = static_cast<int>(state.range(0));
+  const bool changed = state.range(1) != 0;
   ViewsWindow w;
   auto* button = w.Find<QPushButton>(step < 5 ? "BitBtn9" : "BitBtn10");
   std::vector<double> ms;
   for (auto _ : state) {
     w.ShowView(fromViews[step]);
+    if (changed) {
+      w.window->ADOConnection1->Execute(
+          {QStringLiteral("UPDATE power SET voltage = voltage WHERE max = 1"), {}});
+    }
     button->setEnabled(true);
     const double elapsed = TimedMs([&] { button->click(); });
     state.SetIterationTime(elapsed / 1000);
@@ -154,8 +161,8 @@ void BM_ViewsSwitch(benchmark::State& state) {
   ReportMilliseconds(state, ms);
 }
 BENCHMARK(BM_ViewsSwitch)
-    ->ArgName("step")
-    ->DenseRange(0, 9)
+    ->ArgNames({"step", "changed"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1}})
     ->Iterations(40)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
