@@ -33,8 +33,8 @@ constexpr std::array<std::optional<double>, 32> measured{
     0.0005, -12.5,  100,  100.04, 1e6,    std::nullopt, 0.45,   3.14159, -999.9, 0.001};
 constexpr std::array<std::optional<double>, 12> phaseAngles{
     60, -180, 180, 180.5, -200, 90, 0, 45.05, std::nullopt, -0.04, 120, 30};
-// 5 March 2024 14:07:09.123, the start of the day counts, a leap day, a thousandth of a
-// millisecond before midnight, the 19th century, the last millisecond of a day, the 22nd century.
+// Time stamps: 5 March 2024 14:07:09.123, the first day count and days before it, leap days, the
+// last millisecond of a day and a moment nearer midnight, the years 2099 and 9999, none.
 constexpr std::array<std::optional<double>, 12> timeStamps{45356.588300034722,
                                                            0,
                                                            36585.5,
