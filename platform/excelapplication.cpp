@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <optional>
 
 #include "platform/pastedtext.h"
@@ -166,10 +166,10 @@ SheetResult ExcelApplication::Paste(int index) {
         QStringLiteral("Worksheet \"%1\" already holds pasted text").arg(names_[index - 1]));
   }
   pasted_[index - 1] = true;
-  paste_ = QtConcurrent::run(&worker_, [this, index, name = names_[index - 1],
-                                        text = QGuiApplication::clipboard()->text()] {
-    return PasteCells(worksheets_[index - 1], name, text);
-  });
+  paste_ = HandToWorker(
+      [this, index, name = names_[index - 1], text = QGuiApplication::clipboard()->text()] {
+        return PasteCells(worksheets_[index - 1], name, text);
+      });
   return SheetResult::Done();
 }
 
@@ -209,21 +209,25 @@ SheetResult ExcelApplication::CheckIndex(int index) const {
       QStringLiteral("There is no worksheet %1 of %2").arg(index).arg(names_.size()));
 }
 
-SheetResult ExcelApplication::OnWorker(std::function<SheetResult()> step) {
-  return QtConcurrent::run(&worker_, std::move(step)).result();
-}
-
-SheetResult ExcelApplication::PasteOutcome() {
-  if (!paste_) return SheetResult::Done();
-  const SheetResult outcome = paste_->result();
-  paste_.reset();
+std::future<SheetResult> ExcelApplication::HandToWorker(std::function<SheetResult()> step) {
+  const auto task = std::make_shared<std::packaged_task<SheetResult()>>(std::move(step));
+  std::future<SheetResult> outcome = task->get_future();
+  worker_.start([task] { (*task)(); });
   return outcome;
 }
 
+SheetResult ExcelApplication::RunOnWorker(std::function<SheetResult()> step) {
+  return HandToWorker(std::move(step)).get();
+}
+
+SheetResult ExcelApplication::PasteOutcome() {
+  return paste_.valid() ? paste_.get() : SheetResult::Done();
+}
+
 SheetResult ExcelApplication::StartWorksheets() {
-  const SheetResult started = OnWorker([this, names = names_,
-                                        workbookPath = QFile::encodeName(WorkbookPath()),
-                                        temporaryFolder = QFile::encodeName(folder_->path())] {
+  const SheetResult started = RunOnWorker([this, names = names_,
+                                           workbookPath = QFile::encodeName(WorkbookPath()),
+                                           temporaryFolder = QFile::encodeName(folder_->path())] {
     QByteArray folder = temporaryFolder;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -248,7 +252,7 @@ SheetResult ExcelApplication::StartWorksheets() {
 }
 
 SheetResult ExcelApplication::AssembleWorkbook() {
-  const SheetResult assembled = OnWorker([this] {
+  const SheetResult assembled = RunOnWorker([this] {
     // The library closes the temporary file of a worksheet only when the worksheet holds cells
     // (its first row is set then), and would keep the others open for the life of the program.
     for (lxw_worksheet* const sheet : worksheets_) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <functional>
+#include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/sheetresult.h"
@@ -66,8 +65,10 @@ class ExcelApplication {
 
   QString WorkbookPath() const;
   SheetResult CheckIndex(int index) const;
+  // Hands the step to the worker; the caller waits for its outcome, never running it itself.
+  std::future<SheetResult> HandToWorker(std::function<SheetResult()> step);
   // Runs the step on the worker and waits for it.
-  SheetResult OnWorker(std::function<SheetResult()> step);
+  SheetResult RunOnWorker(std::function<SheetResult()> step);
   // Waits for the paste in hand, if any, and gives its outcome.
   SheetResult PasteOutcome();
   SheetResult StartWorksheets();
@@ -81,6 +82,6 @@ class ExcelApplication {
   // The library's workbook and worksheets, which only the worker uses.
   lxw_workbook* workbook_ = nullptr;
   std::vector<lxw_worksheet*> worksheets_;
-  QThreadPool worker_;  // of one thread
-  std::optional<QFuture<SheetResult>> paste_;
+  QThreadPool worker_;              // of one thread
+  std::future<SheetResult> paste_;  // the paste in hand, if any
 };
