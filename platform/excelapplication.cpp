@@ -227,8 +227,7 @@ SheetResult ExcelApplication::PasteOutcome() {
 SheetResult ExcelApplication::StartWorksheets() {
   const SheetResult started = RunOnWorker([this, names = names_,
                                            workbookPath = QFile::encodeName(WorkbookPath()),
-                                           temporaryFolder = QFile::encodeName(folder_->path())] {
-    QByteArray folder = temporaryFolder;
+                                           folder = QFile::encodeName(folder_->path())]() mutable {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = folder.data();

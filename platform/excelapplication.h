@@ -20,16 +20,15 @@ struct lxw_worksheet;
 //
 // The cells stream to temporary files in a private folder from the first Paste on, so that the
 // workbook's memory does not grow with its rows; the names are fixed from then on, and each
-// worksheet takes one paste. As a spreadsheet application in a process of its own would, the
-// object turns a pasted text into cells on a worker thread of its own while the caller goes on:
-// Paste hands the clipboard's text over and returns; the worker alone uses the workbook and the
-// texts handed to it. A paste that fails on the worker is reported by the next Paste or by SaveAs,
-// which then does not do its own step; every other call waits for the paste in hand. SaveAs
-// assembles the workbook and writes it under the name given, in the xlsx format (a spreadsheet
-// program's default workbook format) whatever the extension, through a temporary file beside it
-// that takes the name at the end: a failed save leaves any earlier file of the name as it was.
-// Quit, or the end of the object, removes every temporary file; a workbook that was never saved
-// leaves nothing behind.
+// worksheet takes one paste. As a spreadsheet application in a process of its own would, the object
+// turns a pasted text into cells on a worker thread of its own while the caller goes on: Paste
+// hands the clipboard's text over and returns; the worker alone uses the workbook and the texts
+// handed to it. A paste that fails on the worker is reported by the next Paste or by SaveAs, which
+// then does not do its own step; Quit waits for the paste in hand. SaveAs assembles the workbook
+// and writes it under the name given, in the xlsx format (a spreadsheet program's default workbook
+// format) whatever the extension, through a temporary file beside it that takes the name at the
+// end: a failed save leaves any earlier file of the name as it was. Quit, or the end of the object,
+// removes every temporary file; a workbook that was never saved leaves nothing behind.
 class ExcelApplication {
  public:
   ExcelApplication();
