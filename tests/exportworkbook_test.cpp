@@ -11,13 +11,10 @@
 #include <array>
 #include <optional>
 
-#include "link/ajtfrm.h"
 #include "link/edition.h"
-#include "platform/screen.h"
 #include "platform/sqldialect.h"
 #include "reports/outfrm.h"
-#include "support/databasefixture.h"
-#include "support/programglobals.h"
+#include "support/exportfixture.h"
 #include "support/recordingdialogs.h"
 #include "support/sheetreader.h"
 
@@ -73,17 +70,8 @@ QString ValueOf(const QString& column, int i, int k, int kind) {
   return Sql(measured[(i * 5 + k * 3 + kind) % measured.size()]);
 }
 
-class ExportWorkbookTest : public DatabaseTest {
+class ExportWorkbookTest : public ExportTest {
  protected:
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    ResetProgramGlobals();
-    LastScreenWidth = ScreenSize().width();
-    LastScreenHeight = ScreenSize().height();
-    FormsScaled = 1;
-  }
-  void TearDown() override { ResetProgramGlobals(); }
-
   void Fill(const QString& table, int kind) {
     QStringList names;
     for (const TColumn& column : ADOConnection1.TableColumns(QStringLiteral("main"), table)) {
