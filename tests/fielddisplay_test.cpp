@@ -185,7 +185,7 @@ TEST(FieldDisplay, TimeStampTextIsTheDateAndTimeThatADateTimePrints) {
   std::uniform_real_distribution<double> recentDay(0, 73051);  // 1899 ... 2099
   std::uniform_real_distribution<double> fraction(0, 1);
   std::uniform_real_distribution<double> nearMidnight(-2 * millisecond, 2 * millisecond);
-  std::uniform_int_distribution<int> year(1, 9999);
+  std::uniform_int_distribution<int> year(1, 9998);  // the month after stays within the range
   std::uniform_int_distribution<int> month(1, 12);
   const QDate dayZero(1899, 12, 30);
   for (int i = 0; i < 20000; ++i) {
