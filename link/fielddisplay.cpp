@@ -36,7 +36,23 @@ QString SineText(double phaseAngle, double voltage, double current) {
 
 std::optional<QString> TimeStampText(double days) {
   if (!(days >= firstDay && days < pastLastDay)) return std::nullopt;
-  const QDateTime stamp = FromDayCount(days);
-  return stamp.date().toString(QStringLiteral("yy-MM-dd")) + QLatin1Char(' ') +
-         stamp.time().toString(QStringLiteral("hh:mm:ss:zzz"));
+  const auto [date, milliseconds] = SplitDayCount(days);
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  date.getDate(&year, &month, &day);
+  char16_t text[] = u"yy-MM-dd hh:mm:ss:zzz";
+  const auto put = [&text](int at, int value, int digits) {
+    for (int digit = at + digits - 1; digit >= at; --digit, value /= 10) {
+      text[digit] = static_cast<char16_t>(u'0' + value % 10);
+    }
+  };
+  put(0, year % 100, 2);
+  put(3, month, 2);
+  put(6, day, 2);
+  put(9, milliseconds / 3'600'000, 2);
+  put(12, milliseconds / 60'000 % 60, 2);
+  put(15, milliseconds / 1000 % 60, 2);
+  put(18, milliseconds % 1000, 3);
+  return QString::fromUtf16(text, std::size(text) - 1);
 }

@@ -43,5 +43,7 @@ QString QuantityText(const QuantityRule& rule, double value, std::int32_t voltag
 QString CosineText(double phaseAngle, double voltage, double current);
 QString SineText(double phaseAngle, double voltage, double current);
 
-// A time stamp (a day count) as "yy-MM-dd hh:mm:ss:zzz"; nothing for a value that is no date.
+// A time stamp (a day count) as "yy-MM-dd hh:mm:ss:zzz": the date and time that the count holds,
+// also one that the local time zone skips at a change of daylight-saving time; nothing for a value
+// that is no date.
 std::optional<QString> TimeStampText(double days);

@@ -1,5 +1,6 @@
 #include "link/valueformat.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -57,32 +58,46 @@ std::optional<int> Decimals(std::int32_t voltageRange, std::int32_t currentRange
   return 0;
 }
 
-// n / 10^decimals with exactly that many decimals, right-aligned in at least four characters
-// ("%4.1f", "%4.2f", "%4.3f"), always with "." as the decimal point.
-QString FixedText(std::int32_t n, int decimals) {
-  const double quotient = static_cast<double>(n) / std::pow(10.0, decimals);
-  return QString::number(quotient, 'f', decimals).rightJustified(4, QLatin1Char(' '));
+constexpr std::array<double, 4> powersOfTen{1, 10, 100, 1000};
+
+// n / 10^decimals (at most three) with exactly that many decimals and "." as the point, written
+// from n's digits: the quotient as a double, printed to as many decimals, reads the same, since n
+// has at most ten digits. A text longer than longest characters loses its last one; a shorter one
+// than four is right-aligned in four ("%4.1f", "%4.2f", "%4.3f").
+QString FixedText(std::int32_t n, int decimals,
+                  qsizetype longest = std::numeric_limits<qsizetype>::max()) {
+  std::array<char16_t, 16> text{};
+  const auto end = text.end();
+  auto start = end;
+  auto magnitude = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  int place = 0;
+  do {
+    *--start = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+    if (++place == decimals) *--start = u'.';
+  } while (place <= decimals || magnitude > 0);
+  if (n < 0) *--start = u'-';
+  const qsizetype length = end - start > longest ? end - start - 1 : end - start;
+  while (end - start < 4) *--start = u' ';
+  return QString::fromUtf16(start, std::max<qsizetype>(length, 4));
 }
 
 // Rounds x scaled by 10^decimals (the product first rounded to single precision).
 std::int32_t RoundScaled(float x, int decimals) {
-  const float product = static_cast<float>(static_cast<double>(x) * std::pow(10.0, decimals));
+  const float product = static_cast<float>(static_cast<double>(x) * powersOfTen[decimals]);
   if (!std::isfinite(product)) throw ArithmeticError("Floating point overflow");
   return RoundHalfAway(product);
 }
 
-// The text of x with the kind's decimals; trims for the readout when asked to.
+// The text of x with the kind's decimals; trims for the readout when asked to: a text that is
+// longer than five characters without its blanks (six for a negative x) loses its last one.
 QString Format(std::int32_t voltageRange, std::int32_t currentRange, TValueKind kind, float x,
                bool trim) {
   const std::optional<int> decimals = Decimals(voltageRange, currentRange, kind);
   if (!decimals) return FixedText(RoundScaled(x, 3), 1);
   if (*decimals == 0) return QString::number(RoundHalfAway(x));
-
-  const QString text = FixedText(RoundScaled(x, *decimals), *decimals);
-  if (!trim) return text;
-  const QString trimmed = text.trimmed();
-  const qsizetype limit = x < 0 ? 6 : 5;
-  return trimmed.size() > limit ? trimmed.chopped(1) : text;
+  if (!trim) return FixedText(RoundScaled(x, *decimals), *decimals);
+  return FixedText(RoundScaled(x, *decimals), *decimals, x < 0 ? 6 : 5);
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ double ToDayCount(const QDateTime& dateTime) {
 }
 
 QDateTime FromDayCount(double days) {
+  const DayCountParts parts = SplitDayCount(days);
+  return QDateTime(parts.date, QTime::fromMSecsSinceStartOfDay(parts.millisecondsOfDay));
+}
+
+DayCountParts SplitDayCount(double days) {
   const double whole = std::floor(days);
   qint64 milliseconds = std::llround((days - whole) * millisecondsPerDay);
   QDate date = dayZero.addDays(static_cast<qint64>(whole));
@@ -21,5 +26,5 @@ QDateTime FromDayCount(double days) {
     date = date.addDays(1);
     milliseconds = 0;
   }
-  return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)));
+  return {date, static_cast<int>(milliseconds)};
 }

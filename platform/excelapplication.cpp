@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <exception>
+#include <future>
 #include <optional>
 
 #include "platform/pastedtext.h"
@@ -70,9 +72,35 @@ SheetResult CopyTo(const QString& workbookPath, const QString& fileName) {
   return SheetResult::Done();
 }
 
+// Writes the cells of a pasted text on a worksheet.
+SheetResult PasteCells(lxw_worksheet* sheet, const QString& name, const QString& text) {
+  lxw_error error = LXW_NO_ERROR;
+  try {
+    ForEachPastedValue(text, [&](int row, int column, QStringView value) {
+      if (const std::optional<double> number = PastedNumber(value)) {
+        error = worksheet_write_number(sheet, row, column, *number, nullptr);
+      } else {
+        error = worksheet_write_string(sheet, row, column, value.toUtf8().constData(), nullptr);
+      }
+      return error == LXW_NO_ERROR;
+    });
+  } catch (const std::exception& failure) {
+    return SheetResult::Failed(QStringLiteral("Cannot paste on worksheet \"%1\": %2")
+                                   .arg(name, QString::fromLocal8Bit(failure.what())));
+  }
+  if (error != LXW_NO_ERROR) {
+    return SheetResult::Failed(
+        QStringLiteral("Cannot paste on worksheet \"%1\": %2").arg(name, LibraryError(error)));
+  }
+  return SheetResult::Done();
+}
+
 }  // namespace
 
-ExcelApplication::ExcelApplication() = default;
+ExcelApplication::ExcelApplication() {
+  worker_.setMaxThreadCount(1);
+  worker_.setExpiryTimeout(-1);
+}
 
 ExcelApplication::~ExcelApplication() { Quit(); }
 
@@ -125,6 +153,7 @@ SheetResult ExcelApplication::SetWorksheetName(int index, const QString& name) {
 }
 
 SheetResult ExcelApplication::Paste(int index) {
+  if (SheetResult earlier = PasteOutcome(); !earlier.Ok()) return earlier;
   if (state_ == State::Naming) {
     if (SheetResult started = StartWorksheets(); !started.Ok()) return started;
   }
@@ -132,31 +161,20 @@ SheetResult ExcelApplication::Paste(int index) {
     return SheetResult::Failed(QStringLiteral("No workbook takes pasted text"));
   }
   if (SheetResult valid = CheckIndex(index); !valid.Ok()) return valid;
-  Worksheet& worksheet = worksheets_[index - 1];
-  if (worksheet.pasted) {
+  if (pasted_[index - 1]) {
     return SheetResult::Failed(
         QStringLiteral("Worksheet \"%1\" already holds pasted text").arg(names_[index - 1]));
   }
-  worksheet.pasted = true;
-  lxw_error error = LXW_NO_ERROR;
-  const QString text = QGuiApplication::clipboard()->text();
-  ForEachPastedValue(text, [&](int row, int column, QStringView value) {
-    if (const std::optional<double> number = PastedNumber(value)) {
-      error = worksheet_write_number(worksheet.sheet, row, column, *number, nullptr);
-    } else {
-      error =
-          worksheet_write_string(worksheet.sheet, row, column, value.toUtf8().constData(), nullptr);
-    }
-    return error == LXW_NO_ERROR;
-  });
-  if (error != LXW_NO_ERROR) {
-    return SheetResult::Failed(QStringLiteral("Cannot paste on worksheet \"%1\": %2")
-                                   .arg(names_[index - 1], LibraryError(error)));
-  }
+  pasted_[index - 1] = true;
+  paste_ = HandToWorker(
+      [this, index, name = names_[index - 1], text = QGuiApplication::clipboard()->text()] {
+        return PasteCells(worksheets_[index - 1], name, text);
+      });
   return SheetResult::Done();
 }
 
 SheetResult ExcelApplication::SaveAs(const QString& fileName) {
+  if (SheetResult pasted = PasteOutcome(); !pasted.Ok()) return pasted;
   if (state_ == State::Naming) {
     if (SheetResult started = StartWorksheets(); !started.Ok()) return started;
   }
@@ -173,8 +191,10 @@ SheetResult ExcelApplication::SaveAs(const QString& fileName) {
 void ExcelApplication::Quit() {
   // Closing is the library's one way to release the worksheets' temporary files; the workbook it
   // writes goes with the private folder.
+  (void)PasteOutcome();
   if (state_ == State::Pasting) (void)AssembleWorkbook();
   names_.clear();
+  pasted_.clear();
   folder_.reset();
   state_ = State::NoWorkbook;
 }
@@ -189,47 +209,65 @@ SheetResult ExcelApplication::CheckIndex(int index) const {
       QStringLiteral("There is no worksheet %1 of %2").arg(index).arg(names_.size()));
 }
 
+std::future<SheetResult> ExcelApplication::HandToWorker(std::function<SheetResult()> step) {
+  const auto task = std::make_shared<std::packaged_task<SheetResult()>>(std::move(step));
+  std::future<SheetResult> outcome = task->get_future();
+  worker_.start([task] { (*task)(); });
+  return outcome;
+}
+
+SheetResult ExcelApplication::RunOnWorker(std::function<SheetResult()> step) {
+  return HandToWorker(std::move(step)).get();
+}
+
+SheetResult ExcelApplication::PasteOutcome() {
+  return paste_.valid() ? paste_.get() : SheetResult::Done();
+}
+
 SheetResult ExcelApplication::StartWorksheets() {
-  const QByteArray workbookPath = QFile::encodeName(WorkbookPath());
-  QByteArray temporaryFolder = QFile::encodeName(folder_->path());
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  options.tmpdir = temporaryFolder.data();
-  workbook_ = workbook_new_opt(workbookPath.constData(), &options);
-  if (!workbook_) {
-    state_ = State::Broken;
-    return SheetResult::Failed(
-        QStringLiteral("Cannot start a workbook in %1").arg(folder_->path()));
-  }
-  for (const QString& name : names_) {
-    lxw_worksheet* const worksheet = workbook_add_worksheet(workbook_, name.toUtf8().constData());
-    if (!worksheet) {
-      state_ = State::Broken;
-      return SheetResult::Failed(QStringLiteral("Cannot add the worksheet \"%1\"").arg(name));
+  const SheetResult started = RunOnWorker([this, names = names_,
+                                           workbookPath = QFile::encodeName(WorkbookPath()),
+                                           folder = QFile::encodeName(folder_->path())]() mutable {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = folder.data();
+    workbook_ = workbook_new_opt(workbookPath.constData(), &options);
+    if (!workbook_) {
+      return SheetResult::Failed(
+          QStringLiteral("Cannot start a workbook in %1").arg(QFile::decodeName(folder)));
     }
-    worksheets_.push_back({worksheet});
-  }
-  state_ = State::Pasting;
-  return SheetResult::Done();
+    for (const QString& name : names) {
+      lxw_worksheet* const worksheet = workbook_add_worksheet(workbook_, name.toUtf8().constData());
+      if (!worksheet) {
+        return SheetResult::Failed(QStringLiteral("Cannot add the worksheet \"%1\"").arg(name));
+      }
+      worksheets_.push_back(worksheet);
+    }
+    return SheetResult::Done();
+  });
+  state_ = started.Ok() ? State::Pasting : State::Broken;
+  if (started.Ok()) pasted_.assign(names_.size(), false);
+  return started;
 }
 
 SheetResult ExcelApplication::AssembleWorkbook() {
-  // The library closes the temporary file of a worksheet only when the worksheet holds cells
-  // (its first row is set then), and would keep the others open for the life of the program.
-  for (const Worksheet& worksheet : worksheets_) {
-    lxw_worksheet* const sheet = worksheet.sheet;
-    if (sheet->dim_rowmin != LXW_ROW_MAX || !sheet->optimize_tmpfile) continue;
-    std::fclose(sheet->optimize_tmpfile);
-    sheet->optimize_tmpfile = nullptr;
-  }
-  const lxw_error error = workbook_close(workbook_);  // frees the workbook, written or not
-  workbook_ = nullptr;
-  worksheets_.clear();
-  if (error != LXW_NO_ERROR) {
-    state_ = State::Broken;
-    return SheetResult::Failed(
-        QStringLiteral("Cannot assemble the workbook: %1").arg(LibraryError(error)));
-  }
-  state_ = State::Assembled;
-  return SheetResult::Done();
+  const SheetResult assembled = RunOnWorker([this] {
+    // The library closes the temporary file of a worksheet only when the worksheet holds cells
+    // (its first row is set then), and would keep the others open for the life of the program.
+    for (lxw_worksheet* const sheet : worksheets_) {
+      if (sheet->dim_rowmin != LXW_ROW_MAX || !sheet->optimize_tmpfile) continue;
+      std::fclose(sheet->optimize_tmpfile);
+      sheet->optimize_tmpfile = nullptr;
+    }
+    const lxw_error error = workbook_close(workbook_);  // frees the workbook, written or not
+    workbook_ = nullptr;
+    worksheets_.clear();
+    if (error != LXW_NO_ERROR) {
+      return SheetResult::Failed(
+          QStringLiteral("Cannot assemble the workbook: %1").arg(LibraryError(error)));
+    }
+    return SheetResult::Done();
+  });
+  state_ = assembled.Ok() ? State::Assembled : State::Broken;
+  return assembled;
 }

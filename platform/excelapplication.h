@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -17,11 +20,15 @@ struct lxw_worksheet;
 //
 // The cells stream to temporary files in a private folder from the first Paste on, so that the
 // workbook's memory does not grow with its rows; the names are fixed from then on, and each
-// worksheet takes one paste. SaveAs assembles the workbook and writes it under the name given, in
-// the xlsx format (a spreadsheet program's default workbook format) whatever the extension, through
-// a temporary file beside it that takes the name at the end: a failed save leaves any earlier file
-// of the name as it was. Quit, or the end of the object, removes every temporary file; a workbook
-// that was never saved leaves nothing behind.
+// worksheet takes one paste. As a spreadsheet application in a process of its own would, the object
+// turns a pasted text into cells on a worker thread of its own while the caller goes on: Paste
+// hands the clipboard's text over and returns; the worker alone uses the workbook and the texts
+// handed to it. A paste that fails on the worker is reported by the next Paste or by SaveAs, which
+// then does not do its own step; Quit waits for the paste in hand. SaveAs assembles the workbook
+// and writes it under the name given, in the xlsx format (a spreadsheet program's default workbook
+// format) whatever the extension, through a temporary file beside it that takes the name at the
+// end: a failed save leaves any earlier file of the name as it was. Quit, or the end of the object,
+// removes every temporary file; a workbook that was never saved leaves nothing behind.
 class ExcelApplication {
  public:
   ExcelApplication();
@@ -45,10 +52,11 @@ class ExcelApplication {
   SheetResult SetWorksheetName(int index, const QString& name);
   // Pastes the system clipboard's text on worksheet index from its first cell: a value that reads
   // as a plain decimal number becomes a number cell, any other value a text cell (see
-  // PastedNumber). An empty clipboard writes nothing.
+  // PastedNumber). An empty clipboard writes nothing. The cells are written on the worker after
+  // the call has returned.
   SheetResult Paste(int index);
   SheetResult SaveAs(const QString& fileName);
-  // Drops the workbook, saved or not, with its temporary files.
+  // Waits for the worker, then drops the workbook, saved or not, with its temporary files.
   void Quit();
 
  private:
@@ -56,17 +64,23 @@ class ExcelApplication {
 
   QString WorkbookPath() const;
   SheetResult CheckIndex(int index) const;
+  // Hands the step to the worker; the caller waits for its outcome, never running it itself.
+  std::future<SheetResult> HandToWorker(std::function<SheetResult()> step);
+  // Runs the step on the worker and waits for it.
+  SheetResult RunOnWorker(std::function<SheetResult()> step);
+  // Waits for the paste in hand, if any, and gives its outcome.
+  SheetResult PasteOutcome();
   SheetResult StartWorksheets();
   SheetResult AssembleWorkbook();
 
   State state_ = State::NoWorkbook;
   bool displayAlerts_ = true;
   QStringList names_;
+  std::vector<bool> pasted_;  // per worksheet: whether it has taken its paste
   std::unique_ptr<QTemporaryDir> folder_;
+  // The library's workbook and worksheets, which only the worker uses.
   lxw_workbook* workbook_ = nullptr;
-  struct Worksheet {
-    lxw_worksheet* sheet;
-    bool pasted = false;
-  };
-  std::vector<Worksheet> worksheets_;
+  std::vector<lxw_worksheet*> worksheets_;
+  QThreadPool worker_;              // of one thread
+  std::future<SheetResult> paste_;  // the paste in hand, if any
 };

@@ -134,6 +134,15 @@ TEST_F(ExcelApplicationTest, AnUnwritableFolderFailsTheSaveAndLeavesNothing) {
   EXPECT_TRUE(Entries(targetFolder.path()).isEmpty());
 }
 
+// A text of many lines, which the worker is still writing when the call that follows the paste
+// comes.
+QString LongText() {
+  QString text = QStringLiteral("编号\t\r\n");
+  for (int line = 1; line <= 5000; ++line)
+    text += QString::number(line) + QStringLiteral("\t----\t 2.60\t\r\n");
+  return text;
+}
+
 TEST_F(ExcelApplicationTest, AWorkbookNeverSavedLeavesNothing) {
   const qsizetype openFiles = OpenFileCount();
   for (const bool quit : {true, false}) {
@@ -143,12 +152,42 @@ TEST_F(ExcelApplicationTest, AWorkbookNeverSavedLeavesNothing) {
       PrepareWorkbook(excel);
       PutOnClipboard(QStringLiteral("编号\t\r\n1\t\r\n"));
       EXPECT_DONE(excel.Paste(1));
+      PutOnClipboard(LongText());
+      EXPECT_DONE(excel.Paste(2));
       EXPECT_FALSE(Entries(temporaryFolder.path()).isEmpty());
       if (quit) excel.Quit();
     }
     EXPECT_TRUE(Entries(temporaryFolder.path()).isEmpty());
     EXPECT_TRUE(Entries(targetFolder.path()).isEmpty());
     EXPECT_EQ(OpenFileCount(), openFiles);
+  }
+}
+
+// The worker's failure to write a pasted text (here a value beyond a cell's 32,767 characters)
+// comes back from the next step, which does not do its own work; the workbook goes on from there.
+TEST_F(ExcelApplicationTest, AFailedPasteIsReportedByTheNextStep) {
+  const QString path = Target(QStringLiteral("import.xls"));
+  const QString failure = QStringLiteral("Cannot paste on worksheet \"单相功率\": ");
+  for (const bool saveNext : {false, true}) {
+    SCOPED_TRACE(saveNext ? "SaveAs next" : "Paste next");
+    ExcelApplication excel;
+    PrepareWorkbook(excel);
+    PutOnClipboard(LongText() + QString(32768, u'a') + QStringLiteral("\t\r\n"));
+    EXPECT_DONE(excel.Paste(1));
+    PutOnClipboard(QStringLiteral("1\t\r\n"));
+    const SheetResult next = saveNext ? excel.SaveAs(path) : excel.Paste(2);
+    EXPECT_TRUE(next.Reason().startsWith(failure)) << next.Reason().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_DONE(excel.Paste(2));
+    EXPECT_DONE(excel.SaveAs(path));
+    excel.Quit();
+    EXPECT_TRUE(Entries(temporaryFolder.path()).isEmpty());
+
+    READ_SHEETS_OR_SKIP(reading, path);
+    ASSERT_EQ(reading.sheets.size(), 10u);
+    EXPECT_EQ(reading.sheets[1].cells, (std::vector<ReadCell>{{0, 0, 1.0}}));
+    EXPECT_EQ(reading.sheets[0].cells.size(), 1u + 3 * 5000) << "the lines before the failure";
+    ASSERT_TRUE(QFile::remove(path));
   }
 }
 

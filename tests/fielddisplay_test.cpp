@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/daycount.h"
 
 namespace {
 
@@ -127,6 +135,87 @@ TEST(FieldDisplay, TimeStampTextOfADayCount) {
       EXPECT_FALSE(text.has_value()) << text->toStdString();
     }
   }
+}
+
+// The time zone named by TZ while it lives.
+class LocalTimeZone {
+ public:
+  explicit LocalTimeZone(const char* zone) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~LocalTimeZone() {
+    if (hadZone_) {
+      qputenv("TZ", previous_);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+  LocalTimeZone(const LocalTimeZone&) = delete;
+  LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+
+ private:
+  const bool hadZone_ = qEnvironmentVariableIsSet("TZ");
+  const QByteArray previous_ = qgetenv("TZ");
+};
+
+// The text as a local QDateTime of the day count prints it.
+QString DateTimeText(double days) {
+  const QDateTime stamp = FromDayCount(days);
+  return stamp.date().toString(QStringLiteral("yy-MM-dd")) + QLatin1Char(' ') +
+         stamp.time().toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+// In time zones with and without daylight-saving time, that of Sao Paulo changing at midnight.
+TEST(FieldDisplay, TimeStampTextIsTheDateAndTimeThatADateTimePrints) {
+  constexpr double millisecond = 1.0 / 86'400'000;
+  std::vector<double> days{46366 + (16 * 3600 + 13 * 60 + 55.123) / 86400,
+                           46388,
+                           0,
+                           46367 - millisecond / 4,
+                           46367 - millisecond,
+                           -693593,
+                           2958466 - millisecond,
+                           2958466 - millisecond / 4,
+                           -0.5,
+                           -1.25};
+  std::mt19937_64 random(13);
+  std::uniform_real_distribution<double> anyDay(-693593, 2958466);
+  std::uniform_real_distribution<double> recentDay(0, 73051);  // 1899 ... 2099
+  std::uniform_real_distribution<double> fraction(0, 1);
+  std::uniform_real_distribution<double> nearMidnight(-2 * millisecond, 2 * millisecond);
+  std::uniform_int_distribution<int> year(1, 9998);  // the month after stays within the range
+  std::uniform_int_distribution<int> month(1, 12);
+  const QDate dayZero(1899, 12, 30);
+  for (int i = 0; i < 20000; ++i) {
+    days.push_back(anyDay(random));
+    days.push_back(recentDay(random));
+    // The last day of a month (29 February in leap years) and the first of the next, at any time
+    // and around midnight.
+    const QDate first(year(random), month(random), 1);
+    const double last = static_cast<double>(dayZero.daysTo(first.addMonths(1).addDays(-1)));
+    days.push_back(last + fraction(random));
+    days.push_back(last + 1 + nearMidnight(random));
+    days.push_back(std::floor(recentDay(random)) + nearMidnight(random));
+  }
+  for (const char* zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo"}) {
+    const LocalTimeZone local(zone);
+    for (const double day : days) {
+      const std::optional<QString> text = TimeStampText(day);
+      ASSERT_TRUE(text.has_value()) << day;
+      ASSERT_EQ(*text, DateTimeText(day)) << zone << " " << std::setprecision(17) << day;
+    }
+  }
+}
+
+TEST(FieldDisplay, TimeStampTextKeepsATimeThatTheLocalZoneSkips) {
+  {
+    const LocalTimeZone berlin("Europe/Berlin");  // 31 March 2024: from 02:00 on to 03:00
+    EXPECT_EQ(TimeStampText(45382 + 2.5 / 24), "24-03-31 02:30:00:000");
+  }
+  const LocalTimeZone saoPaulo("America/Sao_Paulo");  // 4 November 2018: from 00:00 on to 01:00
+  EXPECT_EQ(TimeStampText(43408 + 0.25 / 24), "18-11-04 00:15:00:000");
 }
 
 }  // namespace

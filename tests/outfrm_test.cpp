@@ -17,16 +17,13 @@
 #include <QToolButton>
 #include <memory>
 
-#include "link/ajtfrm.h"
 #include "link/edition.h"
 #include "platform/daycount.h"
 #include "platform/programfolder.h"
 #include "platform/progressbar.h"
-#include "platform/screen.h"
 #include "reports/workbooktext.h"
 #include "support/control.h"
-#include "support/databasefixture.h"
-#include "support/programglobals.h"
+#include "support/exportfixture.h"
 #include "support/recordingdialogs.h"
 #include "support/settingswindow.h"
 #include "support/sheetreader.h"
@@ -56,17 +53,8 @@ struct ExportDialog {
 
 // The dialog on a fresh database, made on a screen of the size seen at the last check, so that
 // it is not scaled.
-class ExportDialogTest : public DatabaseTest {
+class ExportDialogTest : public ExportTest {
  protected:
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    ResetProgramGlobals();
-    LastScreenWidth = ScreenSize().width();
-    LastScreenHeight = ScreenSize().height();
-    FormsScaled = 1;
-  }
-  void TearDown() override { ResetProgramGlobals(); }
-
   void Make(Edition edition) {
     SetEdition(edition);
     dialog = std::make_unique<Tfrmout>(ADOConnection1);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <limits>
-
 #include <QLocale>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
 
 #include "platform/errors.h"
 
@@ -87,6 +89,89 @@ TEST(ValueFormat, RoundsHalvesAwayFromZero) {
   for (const auto& [x, rounded] : cases) EXPECT_EQ(RoundHalfAway(x), rounded) << x;
   for (float bad : {NaN, Inf, -Inf, 2147483648.0f, 1e30f}) {
     EXPECT_THROW(RoundHalfAway(bad), ArithmeticError) << bad;
+  }
+}
+
+// The texts as printed from the quotient by QString::number: FormatValue (trimmed) and
+// FormatFrameFloat, by the decimals of the kind and the ranges.
+QString PrintedText(std::int32_t voltageRange, std::int32_t currentRange, TValueKind kind, float x,
+                    bool trim) {
+  const auto current = (currentRange < 0 || currentRange > 5) ? 0 : currentRange;
+  const auto voltage = (voltageRange < 0 || voltageRange > 3) ? 0 : voltageRange;
+  std::optional<int> decimals = 0;
+  switch (kind) {
+    case vkCurrent:
+      decimals = CurrentDecimals[current];
+      break;
+    case vkCurrentPeak:
+      decimals = CurrentPeakDecimals[current];
+      break;
+    case vkVoltage:
+      decimals = VoltageDecimals[voltage];
+      break;
+    case vkPower:
+      decimals = PowerDecimals[voltage][current];
+      break;
+    case vkOneDecimal:
+      decimals = 1;
+      break;
+    case vkThreeDecimals:
+      decimals = 3;
+      break;
+    case vkPercent:
+      decimals = std::nullopt;
+      break;
+    case vkWhole:
+      break;
+  }
+  const auto fixed = [](std::int32_t n, int places) {
+    return QString::number(n / std::pow(10.0, places), 'f', places)
+        .rightJustified(4, QLatin1Char(' '));
+  };
+  const auto scaled = [](float value, int places) {
+    const float product = static_cast<float>(static_cast<double>(value) * std::pow(10.0, places));
+    if (!std::isfinite(product)) throw ArithmeticError("Floating point overflow");
+    return RoundHalfAway(product);
+  };
+  try {
+    if (!decimals) return fixed(scaled(x, 3), 1);
+    if (*decimals == 0) return QString::number(RoundHalfAway(x));
+    const QString text = fixed(scaled(x, *decimals), *decimals);
+    if (!trim) return text;
+    const QString trimmed = text.trimmed();
+    return trimmed.size() > (x < 0 ? 6 : 5) ? trimmed.chopped(1) : text;
+  } catch (const ArithmeticError&) {
+    return trim ? QStringLiteral("0") : QStringLiteral("32568");
+  }
+}
+
+TEST(ValueFormat, TextsReadAsTheQuotientPrinted) {
+  std::mt19937 random(13);
+  std::uniform_real_distribution<float> measured(-2000, 2000);
+  std::uniform_real_distribution<float> exponent(-8, 10);
+  std::uniform_int_distribution<std::uint32_t> anyBits;
+  std::uniform_int_distribution<int> range(-1, 6);
+  std::uniform_int_distribution<int> thousandths(-2'000'000, 2'000'000);
+  const TValueKind kinds[] = {vkCurrent, vkCurrentPeak, vkVoltage,       vkPower,
+                              vkWhole,   vkOneDecimal,  vkThreeDecimals, vkPercent};
+  for (int i = 0; i < 100000; ++i) {
+    // Measured values, halves of the last decimal, magnitudes from 1e-8 to 1e10 and any bits.
+    const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+    for (const float x :
+         {measured(random), thousandths(random) / 1000.0f + 0.0005f,
+          sign * std::pow(10.0f, exponent(random)), std::bit_cast<float>(anyBits(random))}) {
+      const int voltageRange = range(random);
+      const int currentRange = range(random);
+      const TValueKind kind = kinds[i % std::size(kinds)];
+      ASSERT_EQ(FormatValue(voltageRange, currentRange, kind, x),
+                PrintedText(voltageRange, currentRange, kind, x, true))
+          << "kind " << kind << " ranges " << voltageRange << "," << currentRange << " value " << x;
+      const auto bits = std::bit_cast<std::uint32_t>(x);
+      for (int b = 0; b < 4; ++b) FloatBytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+      ASSERT_EQ(FormatFrameFloat(voltageRange, currentRange, kind),
+                PrintedText(voltageRange, currentRange, kind, x, false))
+          << "kind " << kind << " ranges " << voltageRange << "," << currentRange << " value " << x;
+    }
   }
 }
 

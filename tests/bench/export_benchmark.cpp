@@ -243,7 +243,7 @@ BENCHMARK(BM_ExportAllTablesToXls)
     ->UseRealTime();
 
 // The Chinese edition's display texts of the ten tables, as their worksheets are pasted from, with
-// the queries' opening and reading; nothing is written.
+// the queries' opening and reading and the progress bar as the export sets it; nothing is written.
 void BM_ExportWorkbookTexts(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   ExportDatabase database(records);
@@ -256,6 +256,7 @@ void BM_ExportWorkbookTexts(benchmark::State& state) {
     std::vector<ExportTable> tables = MakeExportTables(database.connection);
     for (ExportTable& table : tables) {
       table.query->Open();
+      bar.SetMax(table.query->RecordCount());
       benchmark::DoNotOptimize(WorkbookTableText(table, bar));
     }
   }
