@@ -20,11 +20,7 @@
 
 namespace {
 
-constexpr std::uint8_t Power = 0x28;
-constexpr std::uint8_t PowerFactor = 0x29;
-constexpr std::uint8_t ThreePhase = 0x2A;
-constexpr std::uint8_t CurrentHarmonic = 0x2B;
-constexpr std::uint8_t VoltageHarmonic = 0x2C;
+using namespace ModeBytes;
 
 // A live frame with the given range bytes, the other header bytes 7, 9, 11, 12 (bytes 3, 5, 7, 8;
 // byte 8 is the first float's in all but the three-phase frame) and float i holding value(i).

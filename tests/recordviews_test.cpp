@@ -12,16 +12,13 @@
 #include "mainwindow/harmonicselection.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
+#include "support/framebuilder.h"
 #include "support/readoutface.h"
 #include "support/viewwindow.h"
 
 namespace {
 
-constexpr std::uint8_t Power = 0x28;
-constexpr std::uint8_t PowerFactor = 0x29;
-constexpr std::uint8_t ThreePhase = 0x2A;
-constexpr std::uint8_t CurrentHarmonic = 0x2B;
-constexpr std::uint8_t VoltageHarmonic = 0x2C;
+using namespace ModeBytes;
 
 // A live frame at voltage range 2 and current range 2 (powers two decimals, voltages and
 // currents one, current peaks none) with the given floats, by index; the others 0.

@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr std::uint8_t PowerMemo = 0x23;
-constexpr std::uint8_t PowerFactorMemo = 0x24;
-constexpr std::uint8_t ThreePhaseMemo = 0x25;
-constexpr std::uint8_t CurrentHarmonicMemo = 0x26;
-constexpr std::uint8_t VoltageHarmonicMemo = 0x27;
+using namespace ModeBytes;
 
 // A stored frame with its record number, the range bytes, the other header bytes 7, 9, 11, 12
 // (bytes 5, 7, 9, 10) and float i holding value(i).

@@ -16,16 +16,13 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/meterdisplay.h"
 #include "platform/barchart.h"
+#include "support/framebuilder.h"
 #include "support/readoutface.h"
 #include "support/viewwindow.h"
 
 namespace {
 
-constexpr std::uint8_t PowerMemo = 0x23;
-constexpr std::uint8_t PowerFactorMemo = 0x24;
-constexpr std::uint8_t ThreePhaseMemo = 0x25;
-constexpr std::uint8_t CurrentHarmonicMemo = 0x26;
-constexpr std::uint8_t VoltageHarmonicMemo = 0x27;
+using namespace ModeBytes;
 
 // A stored frame at voltage range 2 and current range 2 with the given floats, by index.
 Bytes StoredFrame(std::uint8_t mode, std::uint8_t record, const std::map<int, float>& floats) {

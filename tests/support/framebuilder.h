@@ -18,6 +18,20 @@ struct FrameShape {
   int floatCount;
 };
 
+// The mode bytes of the ten kinds.
+namespace ModeBytes {
+inline constexpr std::uint8_t Power = 0x28;
+inline constexpr std::uint8_t PowerFactor = 0x29;
+inline constexpr std::uint8_t ThreePhase = 0x2A;
+inline constexpr std::uint8_t CurrentHarmonic = 0x2B;
+inline constexpr std::uint8_t VoltageHarmonic = 0x2C;
+inline constexpr std::uint8_t PowerMemo = 0x23;
+inline constexpr std::uint8_t PowerFactorMemo = 0x24;
+inline constexpr std::uint8_t ThreePhaseMemo = 0x25;
+inline constexpr std::uint8_t CurrentHarmonicMemo = 0x26;
+inline constexpr std::uint8_t VoltageHarmonicMemo = 0x27;
+}  // namespace ModeBytes
+
 // The ten kinds, live modes first (0x28 .. 0x2C), then stored (0x23 .. 0x27).
 const std::vector<FrameShape>& FrameShapes();
 const FrameShape& ShapeOf(std::uint8_t mode);
