@@ -34,6 +34,11 @@ std::vector<std::uint8_t> StagingBytes(const LineBuffer& lines) {
 
 }  // namespace
 
+void DiscardFrameCarry() {
+  FrameCarry.clear();
+  FrameCarryCount = 0;
+}
+
 void DecodeReplayFile(const QString& path) {
   LineBuffer& lines = StagingLineBuffer();
   LoadLinesFromFile(lines, path);
@@ -49,8 +54,7 @@ void DecodeReplayFile(const QString& path) {
 
 void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
   count = std::clamp(count, 0, static_cast<int>(buffer.size()));
-  FrameCarry.clear();
-  FrameCarryCount = 0;
+  DiscardFrameCarry();
   FrameBuffer frame{};
   const auto carryFrom = [&](int start) {
     FrameCarry.assign(buffer.begin() + start, buffer.begin() + count);

@@ -6,9 +6,15 @@
 
 // The unfinished frame at the end of the last scanned buffer, put in front of the next staging
 // file's bytes. FrameCarryCount is the number of carried bytes plus one; 0 means nothing is
-// carried. Only the scanner writes them; they survive batches, Stop, Start and port changes.
+// carried. Only the scanner writes them; they survive batches and Stop, until the port is opened
+// again.
 extern std::vector<std::uint8_t> FrameCarry;
 extern std::int32_t FrameCarryCount;
+
+// Forgets the carried bytes. The port calls it when it is opened: what the meter sent while the
+// port was closed is gone, so an unfinished frame from before could only be completed with the
+// bytes of another one.
+void DiscardFrameCarry();
 
 // The staging file "\system\test" + number + ".xx" in the program folder, as a native path.
 QString StagingFile(int number);

@@ -15,6 +15,7 @@
 
 #include "link/edition.h"
 #include "link/fieldlists.h"
+#include "link/framescanner.h"
 #include "link/livedecoders.h"
 #include "link/storeddecoders.h"
 #include "mainwindow/charttools.h"
@@ -265,7 +266,8 @@ void Tfrmmain::BindEvents() {
   for (QAction* port : ui_->N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   connect(MSComm2, &TMSComm::OnComm, this, &Tfrmmain::MSComm2Comm);
-  // The device went away: the link shows it stopped as after Stop.
+  connect(MSComm2, &TMSComm::PortOpened, this, [] { DiscardFrameCarry(); });
+  // The device went away: Stop decodes what it sent before and shows the link stopped.
   connect(MSComm2, &TMSComm::PortLost, this, &Tfrmmain::BitBtn2Click);
   ui_->Image12->installEventFilter(this);
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <exception>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -170,14 +170,28 @@ void DecodeReadBytes(const QString& path) {
   }
 }
 
+// Takes the waiting bytes into staging file 0 and decodes it behind the carried bytes.
+void ReadAndDecode(Tfrmmain& frmmain) {
+  ReadWaitingBytes(frmmain);
+  const QString stagingFile = StagingFile(0);
+  WriteStagingLines(frmmain.Controls(), stagingFile);
+  StagingFileNo = 0;
+  DecodeReadBytes(stagingFile);
+}
+
+// Stored records decoded since the batch began: the first of them is shown.
+void ShowFirstStoredRecord(Tfrmmain& frmmain) {
+  if (MemoTransferDone != 1) return;
+  MemoTransferDone = 0;
+  LastMemoBatchTick = CurrentClock().TickCount();
+  frmmain.ADOTable11->First();
+  frmmain.DBGrid6CellClick();
+}
+
 // Reads the port once, decodes what came and ends the batch.
 void ReadAndEndBatch(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
-  ReadWaitingBytes(frmmain);
-  const QString stagingFile = StagingFile(0);
-  WriteStagingLines(ui, stagingFile);
-  StagingFileNo = 0;
-  DecodeReadBytes(stagingFile);
+  ReadAndDecode(frmmain);
 
   SetActivityState(ui, 1);
   ShowActivity(ui, "\\icon\\OFF.bmp");
@@ -186,15 +200,19 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
   ui.BitBtn5->setEnabled(true);
   RenewStagingFolder(500);
   ClearLineBuffers(ui);
-  if (MemoTransferDone == 1) {
-    MemoTransferDone = 0;
-    LastMemoBatchTick = CurrentClock().TickCount();
-    frmmain.ADOTable11->First();
-    frmmain.DBGrid6CellClick();
-  }
+  ShowFirstStoredRecord(frmmain);
   StagingFileNo = 0;
   BatchStarted = 0;
   MonitorRunning = 0;
+}
+
+// Bytes that reached the port before Stop are decoded as a batch would decode them, so that
+// Stop right after the meter's last byte, or a device that goes away, loses no complete frame.
+void DecodeBytesLeftAtPort(Tfrmmain& frmmain) {
+  if (frmmain.MSComm2->InBufferCount() == 0) return;
+  MakeStagingFolder();
+  ReadAndDecode(frmmain);
+  ShowFirstStoredRecord(frmmain);
 }
 
 }  // namespace
@@ -275,15 +293,21 @@ void MSComm2Comm(Tfrmmain& frmmain) {
 
 void BitBtn2Click(Tfrmmain& frmmain) {
   RunHandler([&] {
+    // A failure is reported once Stop has done its steps; the port is closed whatever happened.
+    std::exception_ptr failure;
+    try {
+      DecodeBytesLeftAtPort(frmmain);
+    } catch (const std::exception&) {
+      failure = std::current_exception();
+    }
     ShowLinkStopped(frmmain);
-    std::optional<StagingFolderError> failure;
     try {
       RenewStagingFolder(500);
-    } catch (const StagingFolderError& error) {
-      failure = error;
+    } catch (const StagingFolderError&) {
+      if (!failure) failure = std::current_exception();
     }
     ShowReadyToStart(frmmain);
-    if (failure) throw *failure;
+    if (failure) std::rethrow_exception(failure);
   });
 }
 

@@ -23,8 +23,9 @@ void ReceiveBatch(Tfrmmain& frmmain);
 // The comm event: blinks the activity picture and, unless a comm-started batch runs, starts one.
 void MSComm2Comm(Tfrmmain& frmmain);
 
-// Stop: closes the port, shows the stopped state, asks a waiting batch to leave and empties the
-// staging folder; a staging folder that cannot be made again is reported after the other steps.
+// Stop: decodes the bytes waiting at the port as a batch would, closes the port, shows the stopped
+// state, asks a waiting batch to leave and empties the staging folder. A failure while decoding,
+// or a staging folder that cannot be made again, is reported after the other steps.
 void BitBtn2Click(Tfrmmain& frmmain);
 
 // The one-second clock: shows the time; the first tick empties the staging folder (and reports one

@@ -5,15 +5,28 @@
 
 #include "platform/comnames.h"
 
-TMSComm::TMSComm(QObject* parent) : QObject(parent) {
-  port_.setBaudRate(QSerialPort::Baud9600);
-  port_.setDataBits(QSerialPort::Data8);
-  port_.setParity(QSerialPort::NoParity);
-  port_.setStopBits(QSerialPort::OneStop);
-  port_.setFlowControl(QSerialPort::NoFlowControl);
-  port_.setReadBufferSize(InBufferSize);
-  connect(&port_, &QSerialPort::readyRead, this, &TMSComm::BytesArrived);
-  connect(&port_, &QSerialPort::errorOccurred, this, &TMSComm::PortFailed);
+template <typename Step>
+void TMSComm::InReader(Step step) {
+  QMetaObject::invokeMethod(reader_, step, Qt::BlockingQueuedConnection);
+}
+
+TMSComm::TMSComm(QObject* parent) : QObject(parent), reader_(new SerialReader(received_)) {
+  reader_->moveToThread(&readingThread_);
+  // Notifications from the reading thread arrive through the event loop of this object's thread.
+  connect(reader_, &SerialReader::Arrived, this, &TMSComm::BytesArrived);
+  connect(reader_, &SerialReader::Lost, this, &TMSComm::DeviceLost);
+  quiet_.setSingleShot(true);
+  quiet_.setTimerType(Qt::PreciseTimer);
+  quiet_.setInterval(QuietMs);
+  connect(&quiet_, &QTimer::timeout, this, &TMSComm::LineQuiet);
+  connect(&readingThread_, &QThread::finished, reader_, &QObject::deleteLater);
+  readingThread_.start();
+}
+
+TMSComm::~TMSComm() {
+  SetPortOpen(false);
+  readingThread_.quit();
+  readingThread_.wait();
 }
 
 void TMSComm::SetCommPort(int port) {
@@ -24,11 +37,12 @@ void TMSComm::SetCommPort(int port) {
 }
 
 void TMSComm::SetPortOpen(bool open) {
-  if (open == port_.isOpen()) return;
-  countedBytes_ = 0;
-  sinceLastEvent_ = 0;
+  if (open == open_) return;
+  quiet_.stop();
   if (!open) {
-    port_.close();
+    InReader([this] { reader_->Close(); });
+    received_.Clear();
+    open_ = false;
     return;
   }
   const QString name = QStringLiteral("COM%1").arg(commPort_);
@@ -37,54 +51,57 @@ void TMSComm::SetPortOpen(bool open) {
     throw PortOpenError(
         QStringLiteral("%1: no serial device has this name").arg(name).toStdString());
   }
-  port_.setPortName(device);
-  if (!port_.open(QIODevice::ReadOnly)) {
-    throw PortOpenError(
-        QStringLiteral("%1 (%2): %3").arg(name, device, port_.errorString()).toStdString());
+  received_.Clear();
+  arrivedAtLastEvent_ = 0;
+  const int opening = ++opening_;
+  QString failure;
+  InReader([&] { failure = reader_->Open(device, opening); });
+  if (!failure.isEmpty()) {
+    throw PortOpenError(QStringLiteral("%1 (%2): %3").arg(name, device, failure).toStdString());
   }
+  open_ = true;
+  emit PortOpened();
 }
 
 int TMSComm::InBufferCount() const {
-  return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0;
+  counted_ = true;
+  return open_ ? static_cast<int>(received_.Size()) : 0;
 }
 
 QByteArray TMSComm::Input(int count) {
-  if (!port_.isOpen() || count <= 0) return QByteArray();
-  const QByteArray bytes = port_.read(count);
-  // A full input buffer stops the port from taking more bytes from the system; setting the size
-  // again lets it resume now that there is room.
-  port_.setReadBufferSize(InBufferSize);
-  countedBytes_ = port_.bytesAvailable();
+  if (!open_ || count <= 0) return QByteArray();
+  const QByteArray bytes = received_.Take(count);
+  QMetaObject::invokeMethod(reader_, &SerialReader::TakeMore, Qt::QueuedConnection);
   return bytes;
 }
 
 void TMSComm::BytesArrived() {
-  const qint64 waiting = port_.bytesAvailable();
-  sinceLastEvent_ += static_cast<int>(waiting - countedBytes_);
-  countedBytes_ = waiting;
-  if (sinceLastEvent_ < RThreshold) return;
-  sinceLastEvent_ = 0;
-  // Raised from the event loop, not from inside the port's notification: a handler that runs
-  // a receive batch lets events run, and the port must go on reporting arrivals meanwhile.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (port_.isOpen()) emit OnComm();
-      },
-      Qt::QueuedConnection);
+  if (!open_) return;
+  quiet_.start();
+  if (received_.ArrivedCount() - arrivedAtLastEvent_ < RThreshold) return;
+  // Raised from the event loop, not from inside this notification: a handler that runs a receive
+  // batch lets events run, and arrivals must go on being reported meanwhile.
+  QMetaObject::invokeMethod(this, &TMSComm::RaiseComm, Qt::QueuedConnection);
+  arrivedAtLastEvent_ = received_.ArrivedCount();
 }
 
-void TMSComm::PortFailed(QSerialPort::SerialPortError error) {
-  // The device went away (an adapter unplugged, the other end of a pseudo-terminal closed): the
-  // port reports a resource or read failure on every notification until it is closed. It is
-  // closed from the event loop, once the port's own notification has returned.
-  if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (!port_.isOpen()) return;
-        SetPortOpen(false);
-        emit PortLost();
-      },
-      Qt::QueuedConnection);
+void TMSComm::RaiseComm() {
+  if (open_) emit OnComm();
+}
+
+void TMSComm::LineQuiet() {
+  if (!open_ || received_.Size() == 0) return;
+  arrivedAtLastEvent_ = received_.ArrivedCount();
+  counted_ = false;
+  emit OnComm();
+  // No one looked at the bytes (a batch was running, and the event only showed activity): they
+  // are announced again after the next quiet spell.
+  if (open_ && !counted_ && received_.Size() > 0) quiet_.start();
+}
+
+void TMSComm::DeviceLost(int opening) {
+  if (!open_ || opening != opening_) return;
+  quiet_.stop();
+  emit PortLost();
+  SetPortOpen(false);
 }

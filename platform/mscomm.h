@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QSerialPort>
+#include <QThread>
+#include <QTimer>
 #include <stdexcept>
+
+#include "platform/serialreader.h"
 
 // A serial port that could not be opened; what() tells why (no device of that name, missing,
 // busy, not permitted).
@@ -13,9 +16,12 @@ class PortOpenError : public std::runtime_error {
 };
 
 // The meter link's serial control: the port COM<CommPort> (see comnames.h) at 9600 baud, 8 data
-// bits, no parity, 1 stop bit, opened for reading only. Received bytes wait in an input buffer of
-// InBufferSize bytes; once it is full, further bytes stay in the system's buffer until some are
-// read. OnComm is raised each time at least RThreshold bytes have arrived since the last time.
+// bits, no parity, 1 stop bit, opened for reading only. A thread of its own takes the received
+// bytes from the system as they come into an input buffer of InBufferSize bytes; once it is full,
+// further bytes stay in the system's buffer until some are read. OnComm is raised each time at
+// least RThreshold bytes have arrived since the last time, and also once the line has been quiet
+// for QuietMs while bytes wait, so that the last few bytes of a transmission are not left
+// waiting for more.
 class TMSComm : public QObject {
   Q_OBJECT
 
@@ -24,15 +30,19 @@ class TMSComm : public QObject {
   static constexpr int LastPort = 50;
   static constexpr int RThreshold = 5;
   static constexpr qint64 InBufferSize = 30000;
+  static constexpr int QuietMs = 100;
 
   explicit TMSComm(QObject* parent = nullptr);
+  ~TMSComm() override;
+  TMSComm(const TMSComm&) = delete;
+  TMSComm& operator=(const TMSComm&) = delete;
 
   int CommPort() const { return commPort_; }
   // The port used by the next open; an open port stays as it is. Throws std::out_of_range
   // outside FirstPort .. LastPort.
   void SetCommPort(int port);
 
-  bool PortOpen() const { return port_.isOpen(); }
+  bool PortOpen() const { return open_; }
   // Opening throws PortOpenError and leaves the port closed when it fails; opening an open port
   // and closing a closed one do nothing. Closing drops the bytes still waiting.
   void SetPortOpen(bool open);
@@ -44,16 +54,29 @@ class TMSComm : public QObject {
 
  signals:
   void OnComm();
+  // The port was opened: what arrives now has nothing to do with what came before.
+  void PortOpened();
   // The device went away while the port was open (an adapter unplugged, the far end of a
-  // pseudo-terminal closed); the port has been closed.
+  // pseudo-terminal closed): nothing more arrives. While the handlers run, the port still reads
+  // as open and the bytes received before the loss can be taken; it is closed when they return.
   void PortLost();
 
  private:
   void BytesArrived();
-  void PortFailed(QSerialPort::SerialPortError error);
+  void LineQuiet();
+  void RaiseComm();
+  void DeviceLost(int opening);
+  // Runs a step in the reading thread and waits for it.
+  template <typename Step>
+  void InReader(Step step);
 
-  QSerialPort port_;
+  ReceivedBytesBuffer received_{InBufferSize};
+  QThread readingThread_;
+  SerialReader* reader_;
+  QTimer quiet_;
   int commPort_ = FirstPort;
-  qint64 countedBytes_ = 0;  // bytes waiting when last counted
-  int sinceLastEvent_ = 0;   // bytes arrived since the last OnComm
+  bool open_ = false;
+  int opening_ = 0;  // counts the openings; the reader names the one it lost
+  qint64 arrivedAtLastEvent_ = 0;
+  mutable bool counted_ = false;  // the waiting bytes were counted since the last event
 };

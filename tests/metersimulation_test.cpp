@@ -160,7 +160,7 @@ TEST_F(MeterSimulationTest, SimulatorProgramSendsItsFramesThroughAPseudoTerminal
   QProcess simulator;
   simulator.start(QStringLiteral(METER_SIMULATOR), arguments);
   ASSERT_TRUE(simulator.waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }));
   const QString readerPath = QString::fromLocal8Bit(simulator.readLine()).trimmed();
   ASSERT_TRUE(readerPath.startsWith(QStringLiteral("/dev/"))) << readerPath.toStdString();
 
@@ -173,18 +173,17 @@ TEST_F(MeterSimulationTest, SimulatorProgramSendsItsFramesThroughAPseudoTerminal
   comm.SetCommPort(3);
   comm.SetPortOpen(true);
   QByteArray received;
-  const bool all = WaitFor(
-      [&] {
-        received += comm.Input(comm.InBufferCount());
-        return received.size() >= static_cast<qsizetype>(expected.size());
-      },
-      15000);
+  const bool all = WaitFor([&] {
+    received += comm.Input(comm.InBufferCount());
+    return received.size() >= static_cast<qsizetype>(expected.size());
+  });
   comm.SetPortOpen(false);
   SetSerialDeviceLister({});
   ASSERT_TRUE(all) << received.size() << " of " << expected.size() << " bytes";
   EXPECT_EQ(Bytes(received.begin(), received.end()), expected);
 
-  ASSERT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the reader closes";
+  ASSERT_TRUE(simulator.waitForFinished(FailureBoundMs))
+      << "the simulator ends once the reader closes";
   EXPECT_EQ(simulator.exitCode(), 0);
   EXPECT_TRUE(simulator.readAll().contains("sent 30 frames"));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <optional>
 
 #include "support/eventwait.h"
@@ -33,21 +34,35 @@ class MSCommTest : public testing::Test {
   int events_ = 0;
 };
 
-TEST_F(MSCommTest, CountsBytesAndRaisesTheCommEventPerFiveBytes) {
+TEST_F(MSCommTest, RaisesTheCommEventPerFiveBytesAndForFewerOnceTheLineIsQuiet) {
+  // A handler that takes what waits, as a receive batch does.
+  QByteArray taken;
+  QObject::connect(&comm_, &TMSComm::OnComm,
+                   [this, &taken] { taken += comm_.Input(comm_.InBufferCount()); });
   EXPECT_FALSE(comm_.PortOpen());
   comm_.SetPortOpen(true);
   ASSERT_TRUE(comm_.PortOpen());
 
+  QElapsedTimer sinceSent;
+  sinceSent.start();
   Send("abcd");
-  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 4; }));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(events_, 0) << "four bytes raise no event";
+  ASSERT_TRUE(WaitFor([&] { return events_ == 1; })) << "the last bytes of a transmission";
+  EXPECT_GE(sinceSent.elapsed(), TMSComm::QuietMs) << "four bytes wait for the line to be quiet";
+  EXPECT_EQ(taken, QByteArray("abcd"));
 
-  Send("e");
-  ASSERT_TRUE(WaitFor([&] { return events_ == 1; }));
-  Send("fghijklmno");
+  // Five bytes raise it at once; the count starts again at every event.
+  Send("efghi");
+  ASSERT_TRUE(WaitFor([&] { return events_ == 2; }));
+  EXPECT_EQ(taken, QByteArray("abcdefghi"));
+  Send("j");
+  ASSERT_TRUE(WaitFor([&] { return events_ == 3; }));
+  EXPECT_EQ(taken, QByteArray("abcdefghij"));
+}
+
+TEST_F(MSCommTest, InputTakesWhatWasCountedAndLeavesTheRest) {
+  comm_.SetPortOpen(true);
+  Send("abcdefghijklmno");
   ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 15; }));
-  ASSERT_TRUE(WaitFor([&] { return events_ >= 2; }));
 
   // The batch takes what it counted; bytes arriving after the count stay for the next batch.
   const int counted = comm_.InBufferCount();
@@ -112,16 +127,23 @@ TEST_F(MSCommTest, FailedOpenLeavesThePortClosed) {
 
 TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAwayAndSaysSo) {
   int lost = 0;
-  QObject::connect(&comm_, &TMSComm::PortLost, [&] { ++lost; });
+  QByteArray takenAtLoss;
+  QObject::connect(&comm_, &TMSComm::PortLost, [&] {
+    ++lost;
+    EXPECT_TRUE(comm_.PortOpen()) << "open while the handlers run";
+    takenAtLoss = comm_.Input(comm_.InBufferCount());
+  });
   comm_.SetPortOpen(true);
   comm_.SetPortOpen(false);
   comm_.SetPortOpen(true);
   Send("abc");
-  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 3; }));
+  // The device goes away while no event runs: what it sent before is kept all the same.
+  ASSERT_TRUE(WaitWithoutEvents([&] { return comm_.InBufferCount() == 3; }));
   meter_.reset();
   EXPECT_TRUE(WaitFor([&] { return !comm_.PortOpen(); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(lost, 1) << "once, and not for the program's own closing";
+  EXPECT_EQ(takenAtLoss, QByteArray("abc")) << "the bytes received before the loss";
   EXPECT_EQ(comm_.InBufferCount(), 0);
   EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError) << "the device is gone";
 
@@ -130,6 +152,18 @@ TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAwayAndSaysSo) {
   comm_.SetPortOpen(true);
   Send("again");
   EXPECT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 5; })) << "a new device works";
+}
+
+TEST_F(MSCommTest, SaysWhenItIsOpened) {
+  int opened = 0;
+  QObject::connect(&comm_, &TMSComm::PortOpened, [&] { ++opened; });
+  comm_.SetPortOpen(true);
+  comm_.SetPortOpen(true);
+  EXPECT_EQ(opened, 1) << "an open port stays as it is";
+  comm_.SetPortOpen(false);
+  MapCom7(QStringLiteral("/dev/no-such-serial-device"));
+  EXPECT_THROW(comm_.SetPortOpen(true), PortOpenError);
+  EXPECT_EQ(opened, 1) << "a failed opening opens nothing";
 }
 
 }  // namespace

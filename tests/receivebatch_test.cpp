@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "link/datastruct.h"
@@ -150,12 +151,12 @@ TEST_P(ReceiveBatchTest, FramesFromTheMeterStartABatchThatStoresThem) {
   const Bytes power = BuildFrame(0x28, 0x20);
   // The second frame arrives in two pieces; the part after the read waits for the next batch.
   const Bytes harmonic = BuildFrame(0x2B, 0x20);
-  w.meter.Send(Concat({power, Bytes(harmonic.begin(), harmonic.begin() + 40)}));
-  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 1 && w.clock.pauses.size() == 2; }));
+  ASSERT_TRUE(w.SendInOneBatch(Concat({power, Bytes(harmonic.begin(), harmonic.begin() + 40)})));
+  EXPECT_EQ(Rows(window.ADOTable1), 1);
   EXPECT_EQ(Rows(window.ADOTable4), 0);
   EXPECT_EQ(FrameCarryCount, 41);
-  w.meter.Send(Bytes(harmonic.begin() + 40, harmonic.end()));
-  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable4) == 1 && MonitorRunning == 0; }));
+  ASSERT_TRUE(w.SendInOneBatch(Bytes(harmonic.begin() + 40, harmonic.end())));
+  EXPECT_EQ(Rows(window.ADOTable4), 1);
   EXPECT_EQ(Rows(window.ADOTable1), 1);
   EXPECT_EQ(BatchStarted, 0);
   EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
@@ -169,10 +170,8 @@ TEST_P(ReceiveBatchTest, ABatchTakesEveryWaitingByteHoweverManyWait) {
   Bytes stream;
   for (const Bytes& frame : frames) stream.insert(stream.end(), frame.begin(), frame.end());
   ASSERT_GT(stream.size(), 2000u);
-  w.meter.Send(stream);
-  ASSERT_TRUE(WaitFor([&] { return Rows(window.ADOTable1) == 40; }))
-      << Rows(window.ADOTable1) << " of 40 frames stored";
-  EXPECT_EQ(w.clock.pauses.size(), 2u) << "in one batch";
+  ASSERT_TRUE(w.SendInOneBatch(stream));
+  EXPECT_EQ(Rows(window.ADOTable1), 40) << "in one batch";
 }
 
 TEST_P(ReceiveBatchTest, CommEventsDuringACommStartedBatchOnlyBlink) {
@@ -264,7 +263,8 @@ TEST_P(ReceiveBatchTest, StagingFilesWaitingBeforeTheBatchAreDecodedInNumberOrde
 }
 
 TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
-  window.ADOTable2->Close();  // the decoder cannot append its row
+  window.ADOTable2->Close();          // the decoder cannot append its row
+  window.MSComm2->SetPortOpen(true);  // the frame was carried within this opening of the port
   const Bytes frame = BuildFrame(0x29, 0x20);
   FrameCarry.assign(frame.begin(), frame.end());
   FrameCarryCount = static_cast<std::int32_t>(frame.size()) + 1;
@@ -393,6 +393,47 @@ TEST_P(ReceiveBatchTest, TheDeviceGoingAwayShowsTheLinkStoppedAndStartWorksOnceI
   EXPECT_TRUE(window.MSComm2->PortOpen());
   EXPECT_EQ(Label75->text(), Text(texts.monitoring));
   EXPECT_TRUE(Led1->Active());
+}
+
+TEST_P(ReceiveBatchTest, TheDeviceGoingAwayKeepsEveryFrameThatArrivedBeforeIt) {
+  w.Start();
+  const Bytes frame = BuildFrame(0x28, 0x20);
+  Bytes lastSecond;
+  for (int n = 0; n < 10; ++n) lastSecond.insert(lastSecond.end(), frame.begin(), frame.end());
+  // While the window is blocked in the pauses at a batch's end, the meter sends ten frames more
+  // and the device goes away.
+  bool received = false;
+  w.clock.onSleep = [&](int) {
+    if (w.clock.pauses.size() != 1) return;
+    w.meter.Send(lastSecond);
+    received = WaitWithoutEvents(
+        [&] { return window.MSComm2->InBufferCount() == static_cast<int>(lastSecond.size()); });
+    w.meter.Close();
+  };
+  w.clock.pauses.clear();
+  w.meter.Send(frame);
+  ASSERT_TRUE(WaitFor([&] { return !Led1->Active(); }));
+  EXPECT_TRUE(received) << "the port reads while the window is blocked";
+  EXPECT_EQ(Rows(window.ADOTable1), 11);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(w.dialogs.errors, QStringList());
+}
+
+TEST_P(ReceiveBatchTest, StopRightAfterTheLastByteDecodesWhatWaitsAtThePort) {
+  w.Start();
+  const Bytes frame = BuildFrame(0x2C, 0x20);
+  ASSERT_TRUE(w.SendInOneBatch(Bytes(frame.begin(), frame.end() - 3)));
+  {
+    const QSignalBlocker noEvent(window.MSComm2);
+    w.meter.Send(Bytes(frame.end() - 3, frame.end()));
+    ASSERT_TRUE(WaitFor([&] { return window.MSComm2->InBufferCount() == 3; }));
+    BitBtn2->click();
+  }
+  EXPECT_EQ(Rows(window.ADOTable5), 1);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Label83->text(), Text(texts.stopped));
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  EXPECT_EQ(w.dialogs.errors, QStringList());
 }
 
 TEST_P(ReceiveBatchTest, ClockShowsTheTimeAndEmptiesTheStagingFolderOnItsFirstTick) {

@@ -43,7 +43,7 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
   simulator.start(QStringLiteral(METER_SIMULATOR), {"--frames", "300", "--garbage", "8", "--cut",
                                                     "--gap", "2", "--seed", "11", "--fast"});
   ASSERT_TRUE(simulator.waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }));
   w.names.Map(QStringLiteral("COM3"), QString::fromLocal8Bit(simulator.readLine()).trimmed());
   window.MSComm2->SetCommPort(3);
 
@@ -57,22 +57,14 @@ TEST(ReceivePath, EveryFrameOfTheSimulatedMeterArrivesOnceInOrder) {
     for (const auto& [mode, table] : tables) rows += table->RecordCount();
     return rows;
   };
-  QByteArray report;
+  // Comm events start the batches, the last one once the line is quiet after the last bytes.
   w.Start();
-  // Comm events start the batches. Fewer than five bytes after the last event raise none, so once
-  // the meter is done a Start takes what is left, as a user would.
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        report += simulator.readAllStandardOutput();
-        return stored() == 300 || report.contains("sent");
-      },
-      60000));
-  if (stored() < 300) w.Start();
-  ASSERT_TRUE(WaitFor([&] { return stored() == 300; }, 10000)) << stored() << " of 300 frames";
+  ASSERT_TRUE(WaitFor([&] { return stored() == 300; })) << stored() << " of 300 frames";
   EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
   EXPECT_TRUE(WaitFor([&] { return MonitorRunning == 0; }));
   Control<QPushButton>(window, "BitBtn2")->click();
-  EXPECT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the port is closed";
+  EXPECT_TRUE(simulator.waitForFinished(FailureBoundMs))
+      << "the simulator ends once the port is closed";
 
   std::map<std::uint8_t, std::vector<Bytes>> framesOf;
   for (const Transmission& t : sent) framesOf[t.frame[1]].push_back(t.frame);

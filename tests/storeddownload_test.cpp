@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "support/batchwindow.h"
 #include "support/control.h"
 #include "support/eventwait.h"
+#include "support/framebuilder.h"
 
 namespace {
 
@@ -60,18 +62,22 @@ TEST_P(StoredDownload, ADownloadWhileThePowerViewIsShownEndsInTheStoredViewOfThe
   simulator.start(QStringLiteral(METER_SIMULATOR),
                   {"--store", QString::number(records), "--frames", "0", "--seed", "23", "--fast"});
   ASSERT_TRUE(simulator.waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return simulator.canReadLine(); }));
   w.names.Map(QStringLiteral("COM3"), QString::fromLocal8Bit(simulator.readLine()).trimmed());
   window.MSComm2->SetCommPort(3);
-  // The meter sends once the port is open; its bytes raise the comm event that starts the batch.
-  window.MSComm2->SetPortOpen(true);
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        return window.ADOTable11->RecordCount() == records && MonitorRunning == 0 &&
-               BatchStarted == 0;
-      },
-      20000))
-      << window.ADOTable11->RecordCount() << " of " << records << " records";
+  // The meter sends once the port is open. Its comm events are held back until the port has the
+  // whole download, so that one batch takes it; then they start that batch.
+  {
+    const QSignalBlocker held(window.MSComm2);
+    window.MSComm2->SetPortOpen(true);
+    ASSERT_TRUE(WaitFor([&] {
+      return window.MSComm2->InBufferCount() == static_cast<int>(LineBytes(sent).size());
+    }));
+  }
+  ASSERT_TRUE(WaitFor([&] {
+    return window.ADOTable11->RecordCount() == records && MonitorRunning == 0 && BatchStarted == 0;
+  })) << window.ADOTable11->RecordCount()
+      << " of " << records << " records";
   EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
   EXPECT_EQ(w.clock.pauses.size(), 2u) << "one batch";
 
@@ -106,52 +112,97 @@ TEST_P(StoredDownload, ADownloadWhileThePowerViewIsShownEndsInTheStoredViewOfThe
   EXPECT_EQ(MemoTransferDone, 0);
 
   window.MSComm2->SetPortOpen(false);
-  EXPECT_TRUE(simulator.waitForFinished(5000)) << "the simulator ends once the port is closed";
+  EXPECT_TRUE(simulator.waitForFinished(FailureBoundMs))
+      << "the simulator ends once the port is closed";
 }
 
-// At the line's pace a download spans many batches; they all belong to one read-out. A read-out
-// that comes after a pause replaces it.
-TEST_P(StoredDownload, ADownloadSpanningManyBatchesKeepsEveryRecordUntilTheNextReadOut) {
-  BatchWindow w(GetParam());
-  Tfrmmain& window = *w.window;
-  const auto download = [&](int records, int firstRecord) {
-    QProcess simulator;
-    simulator.start(QStringLiteral(METER_SIMULATOR),
-                    {"--store", QString::number(records), "--first-record",
-                     QString::number(firstRecord), "--store-modes", "power", "--frames", "0"});
-    EXPECT_TRUE(simulator.waitForStarted());
-    EXPECT_TRUE(WaitFor([&] { return simulator.canReadLine(); }, 5000));
-    w.names.Map(QStringLiteral("COM3"), QString::fromLocal8Bit(simulator.readLine()).trimmed());
-    window.MSComm2->SetCommPort(3);
-    window.MSComm2->SetPortOpen(true);
-    EXPECT_TRUE(WaitFor(
-        [&] {
-          return simulator.readAllStandardOutput().contains("sent") ||
-                 window.ADOTable11->RecordCount() == records;
-        },
-        20000));
-    EXPECT_TRUE(WaitFor([&] { return MonitorRunning == 0 && BatchStarted == 0; }, 5000));
-    window.MSComm2->SetPortOpen(false);
-    EXPECT_TRUE(simulator.waitForFinished(5000));
-  };
-  const auto recordNumbers = [&] {
+// The meter's stored records of the given modes, numbered from the first one, as it sends them.
+std::vector<Bytes> DownloadFrames(int records, int firstRecord) {
+  SimulationOptions options;
+  options.storedModes = {0x23};
+  options.storedRecords = records;
+  options.firstRecord = firstRecord;
+  options.seed = static_cast<std::uint32_t>(firstRecord);
+  std::vector<Bytes> frames;
+  for (const Transmission& t : AllTransmissions(options)) frames.push_back(t.frame);
+  return frames;
+}
+
+// A read-out of the meter's memory on COM7, with the numbers of the records that MEMOs holds.
+class ReadOut : public StoredDownload {
+ protected:
+  std::vector<int> RecordNumbers() const {
     std::vector<int> numbers;
-    for (window.ADOTable11->First(); !window.ADOTable11->Eof(); window.ADOTable11->Next()) {
-      numbers.push_back(window.ADOTable11->Fields(0)->AsInteger());
-    }
+    TADOTable& memos = *window.ADOTable11;
+    for (memos.First(); !memos.Eof(); memos.Next()) numbers.push_back(memos.Fields(0)->AsInteger());
     return numbers;
+  }
+  static std::vector<int> Numbered(int first, int count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+  }
+
+  BatchWindow w{GetParam()};
+  Tfrmmain& window = *w.window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, ReadOut, testing::Values(Edition::English, Edition::Chinese),
+                         [](const testing::TestParamInfo<Edition>& info) {
+                           return info.param == Edition::English ? "English" : "Chinese";
+                         });
+
+// At the line's pace a download spans many batches, and a batch may end inside a frame; they all
+// belong to one read-out. A read-out that comes after a pause replaces it.
+TEST_P(ReadOut, ADownloadSpanningManyBatchesKeepsEveryRecordUntilTheNextReadOut) {
+  const auto download = [&](const std::vector<Bytes>& frames) {
+    window.MSComm2->SetPortOpen(true);
+    for (const Bytes& frame : frames) {
+      ASSERT_TRUE(w.SendInOneBatch(Bytes(frame.begin(), frame.begin() + 37)));
+      ASSERT_TRUE(w.SendInOneBatch(Bytes(frame.begin() + 37, frame.end())));
+    }
+    window.MSComm2->SetPortOpen(false);
   };
 
-  download(15, 1);
-  EXPECT_GT(w.clock.pauses.size(), 2u) << "several batches";
-  std::vector<int> expected(15);
-  std::iota(expected.begin(), expected.end(), 1);
-  EXPECT_EQ(recordNumbers(), expected);
+  download(DownloadFrames(15, 1));
+  EXPECT_EQ(RecordNumbers(), Numbered(1, 15));
   EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
 
   w.clock.Sleep(5000);  // the user starts the next read-out on the meter
-  download(3, 40);
-  EXPECT_EQ(recordNumbers(), (std::vector<int>{40, 41, 42}));
+  download(DownloadFrames(3, 40));
+  EXPECT_EQ(RecordNumbers(), Numbered(40, 3));
+}
+
+TEST_P(ReadOut, TheLastBytesOfADownloadAreStoredWithoutAnyFurtherByte) {
+  window.MSComm2->SetPortOpen(true);
+  for (int last = 1; last <= 4; ++last) {
+    SCOPED_TRACE(last);
+    const std::vector<Bytes> frames = DownloadFrames(5, 10 * last);
+    Bytes all;
+    for (const Bytes& frame : frames) all.insert(all.end(), frame.begin(), frame.end());
+    w.clock.Sleep(5000);
+    ASSERT_TRUE(w.SendInOneBatch(Bytes(all.begin(), all.end() - last)));
+    EXPECT_EQ(RecordNumbers(), Numbered(10 * last, 4));
+    w.meter.Send(Bytes(all.end() - last, all.end()));
+    EXPECT_TRUE(WaitFor([&] { return window.ADOTable11->RecordCount() == 5; }));
+    EXPECT_EQ(RecordNumbers(), Numbered(10 * last, 5));
+  }
+}
+
+TEST_P(ReadOut, AReadOutAfterThePortWasClosedInsideAFrameStartsWithItsOwnFirstRecord) {
+  const std::vector<Bytes> first = DownloadFrames(4, 1);
+  window.MSComm2->SetPortOpen(true);
+  // The port is closed when all but the closing and trailing bytes of record 4 have come.
+  ASSERT_TRUE(w.SendInOneBatch(
+      Concat({first[0], first[1], first[2], Bytes(first[3].begin(), first[3].end() - 2)})));
+  EXPECT_EQ(RecordNumbers(), Numbered(1, 3));
+  window.MSComm2->SetPortOpen(false);
+
+  w.clock.Sleep(5000);
+  window.MSComm2->SetPortOpen(true);
+  const std::vector<Bytes> next = DownloadFrames(3, 40);
+  ASSERT_TRUE(w.SendInOneBatch(Concat({next[0], next[1], next[2]})));
+  EXPECT_EQ(RecordNumbers(), Numbered(40, 3));
 }
 
 }  // namespace

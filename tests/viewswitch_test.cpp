@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -103,18 +104,18 @@ TEST_P(ViewSwitchTest, TheButtonsStepThroughTheViewsInTheirOrderWithTheirTextsAn
 }
 
 TEST_P(ViewSwitchTest, APressWithNoViewOfItsChainOnlyEnablesTheOtherButtonAndResetsTheRotation) {
-  using Handler = void (Tfrmmain::*)();
+  using Handler = std::function<void(Tfrmmain&)>;
   for (const auto& [button, handler, other, panelShown] :
        std::vector<std::tuple<const char*, Handler, const char*, int>>{
-           {"BitBtn10", &Tfrmmain::BitBtn10Click, "BitBtn9", 2},
-           {"BitBtn9", &Tfrmmain::BitBtn9Click, "BitBtn10", 19}}) {
+           {"BitBtn10", [](Tfrmmain& f) { f.BitBtn10Click(); }, "BitBtn9", 2},
+           {"BitBtn9", [](Tfrmmain& f) { f.BitBtn9Click(); }, "BitBtn10", 19}}) {
     SCOPED_TRACE(button);
     window.Display().ShowModePanels(panelShown);
     w.Find<QPushButton>(other)->setEnabled(false);
     w.Find<QLabel>("Label83")->setText(QStringLiteral("before"));
     DisplayRotation = 3;
     const QString face = FaceState(window);
-    (window.*handler)();
+    handler(window);
     EXPECT_TRUE(w.Find<QPushButton>(other)->isEnabled());
     EXPECT_EQ(DisplayRotation, 0);
     EXPECT_EQ(w.Find<QLabel>("Label83")->text(), QStringLiteral("before"));

@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <memory>
 
+#include "link/datastruct.h"
 #include "link/edition.h"
 #include "mainwindow/main.h"
 #include "platform/mscomm.h"
 #include "platform/programfolder.h"
 #include "support/control.h"
+#include "support/eventwait.h"
 #include "support/fastclock.h"
 #include "support/meterport.h"
 #include "support/programfolderfixture.h"
@@ -46,6 +49,25 @@ class BatchWindow {
   BatchWindow& operator=(const BatchWindow&) = delete;
 
   void Start() const { Control<QPushButton>(*window, "BitBtn5")->click(); }
+
+  // The meter sends the bytes into the open port, which holds its comm events back until it has
+  // received every one of them, so that one batch takes them all; returns once that batch has
+  // ended, or false when it did not.
+  bool SendInOneBatch(const std::vector<std::uint8_t>& bytes) {
+    const std::size_t pausesBefore = clock.pauses.size();
+    {
+      const QSignalBlocker held(window->MSComm2);
+      meter.Send(bytes);
+      if (!WaitFor(
+              [&] { return window->MSComm2->InBufferCount() == static_cast<int>(bytes.size()); })) {
+        return false;
+      }
+    }
+    // The port announces bytes that no one took once the line is quiet.
+    return WaitFor([&] {
+      return clock.pauses.size() == pausesBefore + 2 && BatchStarted == 0 && MonitorRunning == 0;
+    });
+  }
 
   // Whether a label shows the picture of the icon folder.
   static bool Shows(const QLabel* label, const char* picture) {

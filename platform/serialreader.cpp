@@ -1,0 +1,89 @@
+#include "platform/serialreader.h"
+
+#include <QMutexLocker>
+
+qsizetype ReceivedBytesBuffer::Size() const {
+  const QMutexLocker lock(&mutex_);
+  return bytes_.size();
+}
+
+qsizetype ReceivedBytesBuffer::Room() const {
+  const QMutexLocker lock(&mutex_);
+  return std::max<qsizetype>(0, capacity_ - bytes_.size());
+}
+
+qint64 ReceivedBytesBuffer::ArrivedCount() const {
+  const QMutexLocker lock(&mutex_);
+  return arrived_;
+}
+
+void ReceivedBytesBuffer::Append(const QByteArray& bytes) {
+  const QMutexLocker lock(&mutex_);
+  bytes_ += bytes;
+  arrived_ += bytes.size();
+}
+
+QByteArray ReceivedBytesBuffer::Take(qsizetype count) {
+  const QMutexLocker lock(&mutex_);
+  const QByteArray taken = bytes_.first(std::min(count, bytes_.size()));
+  bytes_.remove(0, taken.size());
+  return taken;
+}
+
+void ReceivedBytesBuffer::Clear() {
+  const QMutexLocker lock(&mutex_);
+  bytes_.clear();
+  arrived_ = 0;
+}
+
+SerialReader::SerialReader(ReceivedBytesBuffer& buffer) : buffer_(buffer), port_(this) {
+  port_.setBaudRate(QSerialPort::Baud9600);
+  port_.setDataBits(QSerialPort::Data8);
+  port_.setParity(QSerialPort::NoParity);
+  port_.setStopBits(QSerialPort::OneStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  connect(&port_, &QSerialPort::readyRead, this, &SerialReader::MoveWaiting);
+  connect(&port_, &QSerialPort::errorOccurred, this, &SerialReader::Failed);
+}
+
+QString SerialReader::Open(const QString& device, int opening) {
+  opening_ = opening;
+  // The port takes no more from the system than the buffer could hold, so that a reader that is
+  // not served leaves the rest where the system keeps it.
+  port_.setReadBufferSize(buffer_.Room());
+  port_.setPortName(device);
+  return port_.open(QIODevice::ReadOnly) ? QString() : port_.errorString();
+}
+
+void SerialReader::Close() { port_.close(); }
+
+void SerialReader::TakeMore() {
+  if (!port_.isOpen()) return;
+  MoveWaiting();
+  // A port whose read buffer was full stops reading from the system; setting the size again lets
+  // it go on now that there is room.
+  port_.setReadBufferSize(std::max<qsizetype>(1, buffer_.Room()));
+}
+
+void SerialReader::MoveWaiting() {
+  const QByteArray bytes = port_.read(buffer_.Room());
+  if (bytes.isEmpty()) return;
+  buffer_.Append(bytes);
+  emit Arrived();
+}
+
+void SerialReader::Failed(QSerialPort::SerialPortError error) {
+  // The device went away (an adapter unplugged, the other end of a pseudo-terminal closed): the
+  // port reports a resource or read failure on every notification until it is closed. What it
+  // read before is kept, beyond the buffer's capacity if need be.
+  if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !port_.isOpen()) {
+    return;
+  }
+  const QByteArray rest = port_.readAll();
+  if (!rest.isEmpty()) {
+    buffer_.Append(rest);
+    emit Arrived();
+  }
+  port_.close();
+  emit Lost(opening_);
+}

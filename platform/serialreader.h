@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+// The bytes a serial control has received and not yet handed out, shared between the thread that
+// reads the device and the thread that takes them. It holds at most its capacity; bytes beyond it
+// wait in the reader until some are taken.
+class ReceivedBytesBuffer {
+ public:
+  explicit ReceivedBytesBuffer(qsizetype capacity) : capacity_(capacity) {}
+
+  qsizetype Size() const;
+  qsizetype Room() const;
+  // Bytes ever appended since the last Clear, taken or not.
+  qint64 ArrivedCount() const;
+  void Append(const QByteArray& bytes);
+  QByteArray Take(qsizetype count);
+  void Clear();
+
+ private:
+  mutable QMutex mutex_;
+  const qsizetype capacity_;
+  QByteArray bytes_;
+  qint64 arrived_ = 0;
+};
+
+// Reads a serial device on a thread of its own, so that bytes leave the system's buffer as they
+// come, also while the thread that takes them is busy: a device that goes away takes with it
+// only what the system still held. Lives in its reading thread; Open, Close and TakeMore are
+// called there.
+class SerialReader : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SerialReader(ReceivedBytesBuffer& buffer);
+
+  // Opens the device at 9600 baud, 8 data bits, no parity, 1 stop bit for reading. Returns an
+  // empty text on success, else the reason.
+  QString Open(const QString& device, int opening);
+  void Close();
+  // Room was made in the buffer: moves what the reader held back.
+  void TakeMore();
+
+ signals:
+  // Bytes were appended to the buffer.
+  void Arrived();
+  // The device of the given opening went away; every byte received before is in the buffer and
+  // the device is closed.
+  void Lost(int opening);
+
+ private:
+  void MoveWaiting();
+  void Failed(QSerialPort::SerialPortError error);
+
+  ReceivedBytesBuffer& buffer_;
+  QSerialPort port_;
+  int opening_ = 0;
+};
