@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "link/fielddisplay.h"
+#include "link/quantitytext.h"
+#include "link/recordtables.h"
 
 class TADOConnection;
 class TADOQuery;
@@ -21,9 +22,10 @@ enum class ExportTextRule {
   PlainValue,  // the stored integer as it stands
 };
 
-// An exported column of an export query: its field (a column, or the calculated cos or sin), its
-// title in each edition and the rule of its display text.
+// An exported column of an export query: its field (a column of the query's table, or the
+// calculated cos or sin), its title in each edition and the rule of its display text.
 struct ExportColumn {
+  Column column;
   QString name;
   QString title;
   QString chineseTitle;
@@ -35,6 +37,7 @@ struct ExportColumn {
 struct ExportQuery {
   QString name;  // ADOpower ... adodlxbmemo
   QString sql;
+  const TableDescription* table;      // the table it reads
   QStringList rangeBlock;             // the leading range fields, which are never exported
   std::vector<ExportColumn> columns;  // the exported columns in the English edition's order
   QString fileSuffix;                 // English edition: the file is the prefix + the suffix
