@@ -117,7 +117,7 @@ TFieldGetTextEvent PowerByMode(const TableDescription& table) {
   };
 }
 
-// ADOTable11harmonic1GetText, which serves harmonic1 to harmonic20 of MEMOs; modes without
+// ADOTable11harmonic1GetText, which serves the twenty harmonics of MEMOs; modes without
 // harmonics show "0".
 TFieldGetTextEvent HarmonicByMode(const TableDescription& table) {
   return [&table, ranges = RangeColumns(table)](TField* Sender, QString& Text, bool) {

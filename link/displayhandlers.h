@@ -12,14 +12,14 @@ class TCustomADODataSet;
 // fields to the data set's fields of those names, which must be declared (a missing one throws
 // DatabaseError). The grids and edit boxes then read the texts as the fields' DisplayText(); the
 // readout calls a field's OnGetText itself. A handler that assigns no text leaves the caller's
-// text as it was. The handlers of power and every rq handler leave it too when the text cannot be
-// made; the others throw the data set's error then.
+// text as it was. The handlers of power and every time-stamp handler leave it too when the text
+// cannot be made; the others throw the data set's error then.
 void BindFieldDisplayTexts(TCustomADODataSet& dataSet, RecordTable table);
 
 // The handlers of single rules, which the main window's tables and the other forms' queries bind to
 // their fields. Each reads the current record of the field's own data set, by the names that the
-// table it reads has: the range indexes volt_amp_real_index and current_amp_real_index1, and for
-// sin and cos the record's phase angle, voltage and current.
+// table it reads has: the voltage and current range indexes in use, and for sin and cos the
+// record's phase angle, voltage and current.
 
 // The rule's window and kind applied to the field's value (a null reads 0). Throws the data set's
 // error when a value cannot be read.

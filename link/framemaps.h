@@ -24,7 +24,7 @@ struct FloatField {
   TValueKind kind;
 };
 
-// The row a frame appends: its header bytes, its floats, the position of the time stamp rq and
+// The row a frame appends: its header bytes, its floats, the position of the time stamp and
 // the offsets of the voltage and current range bytes that choose the floats' decimals.
 struct FrameRecordMap {
   std::span<const HeaderField> header;

@@ -42,13 +42,14 @@ void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustom
                         const MeasureFrameMap& map) {
   const std::vector<QString> texts = FrameFieldTexts(frame, map.record);
   display.MarkDataReceived();
-  const double rq = AppendFrameRecord(table, frame, map.record, texts);
+  const double stamp = AppendFrameRecord(table, frame, map.record, texts);
   display.ShowModePanels(map.viewCode);
   ShowTabReadout(display, map, ReadoutTab(display, map.pageControl, map.defaultTab), texts);
   ModeUnchanged = 1;
   // After the readout, so that the readout never shows the -1 of an out-of-window value.
   for (const StripChannel& strip : map.strips) {
-    display.AddStripSample(strip.chart, rq, StripSampleValue(texts[strip.position], strip.window));
+    display.AddStripSample(strip.chart, stamp,
+                           StripSampleValue(texts[strip.position], strip.window));
   }
   display.SetStatusTitle(Title(map.title));
 }

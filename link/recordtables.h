@@ -11,9 +11,10 @@
 
 class TCustomADODataSet;
 
-// What a column of a record table holds. The tables name the same content in different ways
-// (reactive_powe and reactive_power, current1 and harmonic1), so the program refers to a column
-// by its content and finds its name and position in the description of its table.
+// What a column of a record table holds. The tables name the same content in different ways (the
+// reactive power and the harmonics have other names in power and in MEMOs than elsewhere), so
+// the program refers to a column by its content and finds its name and position in the
+// description of its table.
 enum class Column : std::uint8_t {
   // The meter's range and flag bytes.
   VoltAmpIndex,
@@ -134,7 +135,7 @@ constexpr ColumnDescription Stored(const char* name, Column content, TValueKind 
   return {name, content, ColumnType::Double, frameKind, ColumnDisplay::AsStored, {}, "", "", true};
 }
 
-// The time stamp rq.
+// The time stamp.
 constexpr ColumnDescription TimeStampColumn(const char* name, ColumnDisplay display,
                                             const char* heading = "",
                                             const char* chineseHeading = "") {

@@ -23,7 +23,7 @@ struct StoredFirstFrameReadout {
 };
 
 struct StoredFrameMap {
-  // The mode name written into modename and shown as the status title, in each edition.
+  // The mode name written into MEMOs and shown as the status title, in each edition.
   const char* title;
   const char* chineseTitle;
   int mode;  // 1 to 5

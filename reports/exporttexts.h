@@ -16,9 +16,9 @@ class TField;
 // How an exported field turns the current record into text.
 enum class ExportTextRule {
   Window,      // the column's quantity rule; the text stays as it came when it cannot be made
-  Cosine,      // cos of the record's phase_angle: a calculated field
-  Sine,        // sin of the record's phase_angle: a calculated field
-  TimeStamp,   // rq as "yy-MM-dd hh:mm:ss:zzz"
+  Cosine,      // cos of the phase angle: a calculated field
+  Sine,        // sin of the phase angle: a calculated field
+  TimeStamp,   // the time stamp as "yy-MM-dd hh:mm:ss:zzz"
   PlainValue,  // the stored integer as it stands
 };
 
