@@ -185,15 +185,6 @@ struct TableDescription {
   QString Name(Column content) const { return QString::fromUtf8(Of(content).name); }
 };
 
-// Whether the table has every content of the list.
-template <typename Contents>
-constexpr bool HasAll(const TableDescription& table, const Contents& contents) {
-  for (Column content : contents) {
-    if (!table.Has(content)) return false;
-  }
-  return true;
-}
-
 // The range and flag columns, which lead every table but the store tables.
 constexpr bool IsRangeColumn(Column content) {
   return content >= Column::VoltAmpIndex && content <= Column::MeasureOverflowFlag;
