@@ -95,12 +95,12 @@ void Tfrmmain::FormCreate() {
   LoadSettings(*this);
   Display().ShowModePanels(2);
   Display().SetLcdPreset(1, 3, 0);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(PowerTable.Name(Column::ActivePower))),
-                         1, 1);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(PowerTable.Name(Column::Voltage))), 2,
-                         2);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(PowerTable.Name(Column::Current))), 3,
-                         4);
+  const auto text = [this](Column column) {
+    return HandlerText(ADOTable1->FieldByName(PowerTable.Name(column)));
+  };
+  Display().ShowLcdValue(text(Column::ActivePower), 1, 1);
+  Display().ShowLcdValue(text(Column::Voltage), 2, 2);
+  Display().ShowLcdValue(text(Column::Current), 3, 4);
   Display().SelectChartTab(QStringLiteral("PageControl2"), 4);
   ReceivedBytes.resize(2000);
   ADOtongxu->Open();
