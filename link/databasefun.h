@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The connection string of the database file: the file, shared mode, no password, and the
-// provider options the original driver took (accepted and ignored by the data-access layer).
+// The connection string of the database file: the Jet provider, the file, shared mode, no
+// password and the provider's other options, which the data-access layer accepts and ignores.
 QString ConnectionStringFor(const QString& databaseFile);
 
 // The connection string of the program's own database, "\data\K441data.mdb" in its folder.

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "link/meterframe.h"
+#include "link/recordtables.h"
 #include "link/valueformat.h"
 
 // What the frame decoders read from a frame and where they store it. Positions are those of the
-// main window's field lists of the tables.
+// main window's field lists of the tables, found in the tables' descriptions.
 
 // A header byte and the field position it is stored at, as an integer.
 struct HeaderField {
@@ -22,7 +24,7 @@ struct FloatField {
   TValueKind kind;
 };
 
-// The row a frame appends: its header bytes, its floats, the position of the time stamp rq and
+// The row a frame appends: its header bytes, its floats, the position of the time stamp and
 // the offsets of the voltage and current range bytes that choose the floats' decimals.
 struct FrameRecordMap {
   std::span<const HeaderField> header;
@@ -43,6 +45,18 @@ struct ReadoutRow {
   int quantityCode;
 };
 
+// A readout row of a column of the table (the calculated sin and cos: of its phase angle).
+constexpr ReadoutRow RowOf(const TableDescription& table, Column column, int quantityCode) {
+  switch (column) {
+    case Column::Cosine:
+      return {CosOfPhase, quantityCode};
+    case Column::Sine:
+      return {SinOfPhase, quantityCode};
+    default:
+      return {table.Position(column), quantityCode};
+  }
+}
+
 // Whether a frame's floats are its kind's whole float area, in order.
 constexpr bool CoversFloatArea(std::span<const FloatField> floats, FrameMode mode) {
   for (const FrameKind& kind : FrameKinds) {
@@ -54,4 +68,23 @@ constexpr bool CoversFloatArea(std::span<const FloatField> floats, FrameMode mod
     return true;
   }
   return false;
+}
+
+// The floats of a frame: the columns of the layout table that have a frame kind, in its order, one
+// float each from the kind's first float on, each stored at the position that its content has in
+// the target table.
+template <const TableDescription& layout>
+constexpr auto FrameFloats(FrameMode mode, const TableDescription& target = layout) {
+  constexpr std::size_t count =
+      std::count_if(layout.columns.begin(), layout.columns.end(),
+                    [](const ColumnDescription& c) { return c.frameKind.has_value(); });
+  const FrameKind& kind = FrameKindOf(mode);
+  std::array<FloatField, count> floats{};
+  int index = 0;
+  for (const ColumnDescription& column : layout.columns) {
+    if (!column.frameKind) continue;
+    floats[index] = {kind.FloatOffset(index), target.Position(column.content), *column.frameKind};
+    ++index;
+  }
+  return floats;
 }

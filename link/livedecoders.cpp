@@ -42,13 +42,14 @@ void DecodeMeasureFrame(const FrameBuffer& frame, MeterDisplay& display, TCustom
                         const MeasureFrameMap& map) {
   const std::vector<QString> texts = FrameFieldTexts(frame, map.record);
   display.MarkDataReceived();
-  const double rq = AppendFrameRecord(table, frame, map.record, texts);
+  const double stamp = AppendFrameRecord(table, frame, map.record, texts);
   display.ShowModePanels(map.viewCode);
   ShowTabReadout(display, map, ReadoutTab(display, map.pageControl, map.defaultTab), texts);
   ModeUnchanged = 1;
   // After the readout, so that the readout never shows the -1 of an out-of-window value.
   for (const StripChannel& strip : map.strips) {
-    display.AddStripSample(strip.chart, rq, StripSampleValue(texts[strip.position], strip.window));
+    display.AddStripSample(strip.chart, stamp,
+                           StripSampleValue(texts[strip.position], strip.window));
   }
   display.SetStatusTitle(Title(map.title));
 }
@@ -82,22 +83,22 @@ void DecodeHarmonicFrame(const FrameBuffer& frame, MeterDisplay& display, TCusto
   display.MarkDataReceived();
   AppendFrameRecord(table, frame, map.record, texts);
   display.ShowModePanels(map.viewCode);
-  const QString& h1 = texts[FirstHarmonicPosition];
+  const QString& h1 = texts[map.firstHarmonicPosition];
   switch (ReadoutTab(display, map.pageControl, 0)) {
     case 0:
       ShowFirstHarmonic(display, map, h1);
       break;
     case 1:
-      ShowDistortion(display, map, 2, h1, texts[ThdFPosition]);
+      ShowDistortion(display, map, 2, h1, texts[map.thdFPosition]);
       break;
     case 2:
-      ShowDistortion(display, map, 1, h1, texts[ThdRPosition]);
+      ShowDistortion(display, map, 1, h1, texts[map.thdRPosition]);
       break;
     default:
       break;
   }
   ModeUnchanged = 1;
-  const auto harmonics = texts.begin() + FirstHarmonicPosition;
+  const auto harmonics = texts.begin() + map.firstHarmonicPosition;
   display.DrawHarmonicBars(map.barChart, QStringList(harmonics, harmonics + HarmonicCount),
                            map.barWindow.lo, map.barWindow.hi);
   display.SetStatusTitle(Title(map.title));

@@ -15,10 +15,10 @@ struct LiveTables {
 };
 
 // The decoders of the five live frame kinds. Each takes one complete frame, marks that data has
-// been received, appends the frame's row to its table with the current time as rq, and shows the
-// frame on the display: the mode's panels, the readout of the chart tab (the mode's default tab
-// for the first frame of a run, ModeUnchanged 0, after which ModeUnchanged is 1), the strip
-// charts or harmonic bars, and the mode's title. Database errors reach the caller.
+// been received, appends the frame's row to its table with the current time as its time stamp, and
+// shows the frame on the display: the mode's panels, the readout of the chart tab (the mode's
+// default tab for the first frame of a run, ModeUnchanged 0, after which ModeUnchanged is 1), the
+// strip charts or harmonic bars, and the mode's title. Database errors reach the caller.
 void DecodePowerFrame(const FrameBuffer& frame, MeterDisplay& display, TCustomADODataSet& table);
 void DecodePowerFactorFrame(const FrameBuffer& frame, MeterDisplay& display,
                             TCustomADODataSet& table);

@@ -2,257 +2,148 @@
 
 #include <QCoreApplication>
 
+#include "link/livetables.h"
+
 namespace {
 
 namespace M = MeterFrame;
+using enum Column;
 
-// Field positions of the main window's field lists, by column.
-namespace power {
-enum : int {
-  true_power = 5,
-  true_power_max,
-  true_power_min,
-  appear_power,
-  app_power_max,
-  app_power_min,
-  power_factor,
-  reactive_powe,
-  voltage,
-  voltage_max,
-  voltage_min,
-  volt_peak,
-  volt_peak_max,
-  volt_peak_min,
-  current,
-  current_max,
-  current_min,
-  current_peak,
-  current_peak_max,
-  current_peak_min,
-  frequency,
-  rq,
-};
-}  // namespace power
+// The header bytes of the live kinds, stored at the positions of their columns.
+constexpr std::array<HeaderField, 5> LiveHeader(const TableDescription& table) {
+  return {{{M::VoltAmpIndex, table.Position(VoltAmpIndex)},
+           {M::VoltAmpRealIndex, table.Position(VoltAmpRealIndex)},
+           {M::CurrentAmpRealIndex, table.Position(CurrentAmpRealIndex)},
+           {M::CurrentAmpRealIndex1, table.Position(CurrentAmpRealIndex1)},
+           {M::MeasureOverflowFlag, table.Position(MeasureOverflowFlag)}}};
+}
 
-namespace powerys {
-enum : int {
-  phase_angle = 5,
-  voltage,
-  voltage_max,
-  voltage_min,
-  volt_peak,
-  volt_peak_max,
-  volt_peak_min,
-  current,
-  current_max,
-  current_min,
-  current_peak,
-  current_peak_max,
-  current_peak_min,
-  frequency,
-  rq,
-};
-}  // namespace powerys
-
-namespace threepowerys {
-enum : int {
-  phase_angle = 6,
-  true_power,
-  true_power_max,
-  true_power_min,
-  appear_power,
-  app_power_max,
-  app_power_min,
-  voltage,
-  voltage_max,
-  voltage_min,
-  volt_peak,
-  volt_peak_max,
-  volt_peak_min,
-  current,
-  current_max,
-  current_min,
-  current_peak,
-  current_peak_max,
-  current_peak_min,
-  frequency,
-  rq,
-};
-}  // namespace threepowerys
-
-namespace harmonics {  // dlxb and dyxb
-enum : int { total = 5, frequency = 28, rq = 29 };
-}  // namespace harmonics
-
-constexpr HeaderField LiveHeader[] = {
-    {M::VoltAmpIndex, 0},         {M::VoltAmpRealIndex, 1},    {M::CurrentAmpRealIndex, 2},
-    {M::CurrentAmpRealIndex1, 3}, {M::MeasureOverflowFlag, 4},
-};
+constexpr auto PowerHeader = LiveHeader(PowerTable);
+constexpr auto PowerFactorHeader = LiveHeader(PowerYsTable);
+constexpr auto CurrentHarmonicHeader = LiveHeader(DlxbTable);
+constexpr auto VoltageHarmonicHeader = LiveHeader(DyxbTable);
 
 constexpr HeaderField ThreePhaseHeader[] = {
-    {M::VoltAmpIndex, 0},         {M::VoltAmpRealIndex, 1},    {M::CurrentAmpRealIndex, 2},
-    {M::CurrentAmpRealIndex1, 3}, {M::ThreePhaseVolStatus, 4}, {M::ThreePhaseOverflowFlag, 5},
+    {M::VoltAmpIndex, ThreePowerYsTable.Position(VoltAmpIndex)},
+    {M::VoltAmpRealIndex, ThreePowerYsTable.Position(VoltAmpRealIndex)},
+    {M::CurrentAmpRealIndex, ThreePowerYsTable.Position(CurrentAmpRealIndex)},
+    {M::CurrentAmpRealIndex1, ThreePowerYsTable.Position(CurrentAmpRealIndex1)},
+    {M::ThreePhaseVolStatus, ThreePowerYsTable.Position(ThreePhaseVolStatus)},
+    {M::ThreePhaseOverflowFlag, ThreePowerYsTable.Position(MeasureOverflowFlag)},
 };
 
 // The row of a live table; every live kind has its range bytes at the same offsets.
-constexpr FrameRecordMap LiveRecord(std::span<const HeaderField> header,
-                                    std::span<const FloatField> floats, int rqPosition) {
-  return {header, floats, rqPosition, M::VoltAmpRealIndex, M::CurrentAmpRealIndex1};
+constexpr FrameRecordMap LiveRecord(const TableDescription& table,
+                                    std::span<const HeaderField> header,
+                                    std::span<const FloatField> floats) {
+  return {header, floats, table.Position(Time), M::VoltAmpRealIndex, M::CurrentAmpRealIndex1};
 }
 
 // ---- single-phase power (0x28) ----
 
-constexpr FloatField PowerFloats[] = {
-    {8, power::true_power, vkPower},
-    {12, power::true_power_max, vkPower},
-    {16, power::true_power_min, vkPower},
-    {20, power::appear_power, vkPower},
-    {24, power::app_power_max, vkPower},
-    {28, power::app_power_min, vkPower},
-    {32, power::power_factor, vkThreeDecimals},
-    {36, power::reactive_powe, vkPower},
-    {40, power::voltage, vkVoltage},
-    {44, power::voltage_max, vkVoltage},
-    {48, power::voltage_min, vkVoltage},
-    {52, power::volt_peak, vkWhole},
-    {56, power::volt_peak_max, vkWhole},
-    {60, power::volt_peak_min, vkWhole},
-    {64, power::current, vkCurrent},
-    {68, power::current_max, vkCurrent},
-    {72, power::current_min, vkCurrent},
-    {76, power::current_peak, vkCurrentPeak},
-    {80, power::current_peak_max, vkCurrentPeak},
-    {84, power::current_peak_min, vkCurrentPeak},
-    {88, power::frequency, vkOneDecimal},
-};
+constexpr auto PowerFloats = FrameFloats<PowerTable>(FrameMode::PowerFrame);
 static_assert(CoversFloatArea(PowerFloats, FrameMode::PowerFrame));
 
+// A readout row of a column of power.
+constexpr ReadoutRow Power(Column column, int quantityCode) {
+  return RowOf(PowerTable, column, quantityCode);
+}
+
 constexpr TabReadout PowerTabs[] = {
-    {0, 1, 1, {{{power::current, 4}, {power::current_peak, 5}, {power::frequency, 6}}}},
-    {1, 1, 11, {{{power::current_peak, 5}, {power::current, 4}, {power::frequency, 6}}}},
-    {2, 1, 2, {{{power::voltage, 2}, {power::volt_peak, 3}, {power::frequency, 6}}}},
-    {3, 1, 12, {{{power::volt_peak, 3}, {power::voltage, 2}, {power::frequency, 6}}}},
-    {4, 1, 3, {{{power::true_power, 1}, {power::voltage, 2}, {power::current, 4}}}},
-    {5, 1, 4, {{{power::appear_power, 1}, {power::voltage, 2}, {power::current, 4}}}},
-    {6, 1, 6, {{{power::true_power, 1}, {RowNotWritten, 0}, {power::reactive_powe, 1}}}},
-    {7, 1, 7, {{{power::appear_power, 1}, {RowNotWritten, 0}, {power::reactive_powe, 1}}}},
-    {8, 1, 5, {{{power::power_factor, 7}, {power::voltage, 2}, {power::current, 4}}}},
+    {0, 1, 1, {{Power(Current, 4), Power(CurrentPeak, 5), Power(Frequency, 6)}}},
+    {1, 1, 11, {{Power(CurrentPeak, 5), Power(Current, 4), Power(Frequency, 6)}}},
+    {2, 1, 2, {{Power(Voltage, 2), Power(VoltagePeak, 3), Power(Frequency, 6)}}},
+    {3, 1, 12, {{Power(VoltagePeak, 3), Power(Voltage, 2), Power(Frequency, 6)}}},
+    {4, 1, 3, {{Power(ActivePower, 1), Power(Voltage, 2), Power(Current, 4)}}},
+    {5, 1, 4, {{Power(ApparentPower, 1), Power(Voltage, 2), Power(Current, 4)}}},
+    {6, 1, 6, {{Power(ActivePower, 1), {RowNotWritten, 0}, Power(ReactivePower, 1)}}},
+    {7, 1, 7, {{Power(ApparentPower, 1), {RowNotWritten, 0}, Power(ReactivePower, 1)}}},
+    {8, 1, 5, {{Power(PowerFactor, 7), Power(Voltage, 2), Power(Current, 4)}}},
 };
 
 constexpr StripChannel PowerStrips[] = {
-    {"a1", power::current, CurrentWindow},
-    {"a2", power::current_peak, CurrentPeakWindow},
-    {"a3", power::voltage, VoltageWindow},
-    {"a4", power::volt_peak, PositiveVoltagePeakWindow},
-    {"a5", power::true_power, SinglePhasePowerWindow},
-    {"a6", power::appear_power, SinglePhasePowerWindow},
+    {"a1", PowerTable.Position(Current), CurrentWindow},
+    {"a2", PowerTable.Position(CurrentPeak), CurrentPeakWindow},
+    {"a3", PowerTable.Position(Voltage), VoltageWindow},
+    {"a4", PowerTable.Position(VoltagePeak), PositiveVoltagePeakWindow},
+    {"a5", PowerTable.Position(ActivePower), SinglePhasePowerWindow},
+    {"a6", PowerTable.Position(ApparentPower), SinglePhasePowerWindow},
 };
 
 // ---- single-phase power factor (0x29) ----
 
-constexpr FloatField PowerFactorFloats[] = {
-    {8, powerys::phase_angle, vkOneDecimal},
-    {12, powerys::voltage, vkVoltage},
-    {16, powerys::voltage_max, vkVoltage},
-    {20, powerys::voltage_min, vkVoltage},
-    {24, powerys::volt_peak, vkWhole},
-    {28, powerys::volt_peak_max, vkWhole},
-    {32, powerys::volt_peak_min, vkWhole},
-    {36, powerys::current, vkCurrent},
-    {40, powerys::current_max, vkCurrent},
-    {44, powerys::current_min, vkCurrent},
-    {48, powerys::current_peak, vkCurrentPeak},
-    {52, powerys::current_peak_max, vkCurrentPeak},
-    {56, powerys::current_peak_min, vkCurrentPeak},
-    {60, powerys::frequency, vkOneDecimal},
-};
+constexpr auto PowerFactorFloats = FrameFloats<PowerYsTable>(FrameMode::PowerFactorFrame);
 static_assert(CoversFloatArea(PowerFactorFloats, FrameMode::PowerFactorFrame));
 
+// A readout row of a column of PowerYs.
+constexpr ReadoutRow PowerYs(Column column, int quantityCode) {
+  return RowOf(PowerYsTable, column, quantityCode);
+}
+
 constexpr TabReadout PowerFactorTabs[] = {
-    {0, 1, 1, {{{powerys::current, 4}, {powerys::current_peak, 5}, {powerys::frequency, 6}}}},
-    {1, 1, 11, {{{powerys::current_peak, 5}, {powerys::current, 4}, {powerys::frequency, 6}}}},
-    {2, 1, 2, {{{powerys::voltage, 2}, {powerys::volt_peak, 3}, {powerys::frequency, 6}}}},
-    {3, 1, 12, {{{powerys::volt_peak, 3}, {powerys::voltage, 2}, {powerys::frequency, 6}}}},
-    {4, 1, 5, {{{CosOfPhase, 7}, {powerys::voltage, 2}, {powerys::current, 4}}}},
-    {5, 2, 2, {{{SinOfPhase, 7}, {powerys::voltage, 2}, {powerys::current, 4}}}},
-    {6, 2, 1, {{{powerys::phase_angle, 9}, {powerys::voltage, 2}, {powerys::current, 4}}}},
+    {0, 1, 1, {{PowerYs(Current, 4), PowerYs(CurrentPeak, 5), PowerYs(Frequency, 6)}}},
+    {1, 1, 11, {{PowerYs(CurrentPeak, 5), PowerYs(Current, 4), PowerYs(Frequency, 6)}}},
+    {2, 1, 2, {{PowerYs(Voltage, 2), PowerYs(VoltagePeak, 3), PowerYs(Frequency, 6)}}},
+    {3, 1, 12, {{PowerYs(VoltagePeak, 3), PowerYs(Voltage, 2), PowerYs(Frequency, 6)}}},
+    {4, 1, 5, {{PowerYs(Cosine, 7), PowerYs(Voltage, 2), PowerYs(Current, 4)}}},
+    {5, 2, 2, {{PowerYs(Sine, 7), PowerYs(Voltage, 2), PowerYs(Current, 4)}}},
+    {6, 2, 1, {{PowerYs(PhaseAngle, 9), PowerYs(Voltage, 2), PowerYs(Current, 4)}}},
 };
 
 // The voltage peak is drawn within the voltage window.
 constexpr StripChannel PowerFactorStrips[] = {
-    {"a7", powerys::current, CurrentWindow},
-    {"a8", powerys::current_peak, CurrentPeakWindow},
-    {"a9", powerys::voltage, VoltageWindow},
-    {"a10", powerys::volt_peak, VoltageWindow},
+    {"a7", PowerYsTable.Position(Current), CurrentWindow},
+    {"a8", PowerYsTable.Position(CurrentPeak), CurrentPeakWindow},
+    {"a9", PowerYsTable.Position(Voltage), VoltageWindow},
+    {"a10", PowerYsTable.Position(VoltagePeak), VoltageWindow},
 };
 
 // ---- three-phase power (0x2A) ----
 
-constexpr FloatField ThreePhaseFloats[] = {
-    {9, threepowerys::phase_angle, vkOneDecimal},
-    {13, threepowerys::true_power, vkPower},
-    {17, threepowerys::true_power_max, vkPower},
-    {21, threepowerys::true_power_min, vkPower},
-    {25, threepowerys::appear_power, vkPower},
-    {29, threepowerys::app_power_max, vkPower},
-    {33, threepowerys::app_power_min, vkPower},
-    {37, threepowerys::voltage, vkVoltage},
-    {41, threepowerys::voltage_max, vkVoltage},
-    {45, threepowerys::voltage_min, vkVoltage},
-    {49, threepowerys::volt_peak, vkWhole},
-    {53, threepowerys::volt_peak_max, vkWhole},
-    {57, threepowerys::volt_peak_min, vkWhole},
-    {61, threepowerys::current, vkCurrent},
-    {65, threepowerys::current_max, vkCurrent},
-    {69, threepowerys::current_min, vkCurrent},
-    {73, threepowerys::current_peak, vkCurrentPeak},
-    {77, threepowerys::current_peak_max, vkCurrentPeak},
-    {81, threepowerys::current_peak_min, vkCurrentPeak},
-    {85, threepowerys::frequency, vkOneDecimal},
-};
+constexpr auto ThreePhaseFloats = FrameFloats<ThreePowerYsTable>(FrameMode::ThreePhaseFrame);
 static_assert(CoversFloatArea(ThreePhaseFloats, FrameMode::ThreePhaseFrame));
 
-namespace tp = threepowerys;
+// A readout row of a column of ThreePowerYs.
+constexpr ReadoutRow ThreePhase(Column column, int quantityCode) {
+  return RowOf(ThreePowerYsTable, column, quantityCode);
+}
+
 constexpr TabReadout ThreePhaseTabs[] = {
-    {0, 3, 1, {{{tp::current, 4}, {tp::current_peak, 5}, {tp::frequency, 6}}}},
-    {1, 3, 11, {{{tp::current_peak, 5}, {tp::current, 4}, {tp::frequency, 6}}}},
-    {2, 3, 2, {{{tp::voltage, 2}, {tp::volt_peak, 3}, {tp::frequency, 6}}}},
-    {3, 3, 12, {{{tp::volt_peak, 3}, {tp::voltage, 2}, {tp::frequency, 6}}}},
-    {4, 3, 3, {{{tp::true_power, 0}, {tp::voltage, 2}, {tp::current, 4}}}},
-    {5, 3, 4, {{{tp::appear_power, 0}, {tp::voltage, 2}, {tp::current, 4}}}},
-    {6, 3, 7, {{{CosOfPhase, 7}, {tp::voltage, 2}, {tp::current, 4}}}},
-    {7, 3, 8, {{{SinOfPhase, 7}, {tp::voltage, 2}, {tp::current, 4}}}},
-    {8, 3, 9, {{{tp::phase_angle, 9}, {tp::voltage, 2}, {tp::current, 4}}}},
+    {0, 3, 1, {{ThreePhase(Current, 4), ThreePhase(CurrentPeak, 5), ThreePhase(Frequency, 6)}}},
+    {1, 3, 11, {{ThreePhase(CurrentPeak, 5), ThreePhase(Current, 4), ThreePhase(Frequency, 6)}}},
+    {2, 3, 2, {{ThreePhase(Voltage, 2), ThreePhase(VoltagePeak, 3), ThreePhase(Frequency, 6)}}},
+    {3, 3, 12, {{ThreePhase(VoltagePeak, 3), ThreePhase(Voltage, 2), ThreePhase(Frequency, 6)}}},
+    {4, 3, 3, {{ThreePhase(ActivePower, 0), ThreePhase(Voltage, 2), ThreePhase(Current, 4)}}},
+    {5, 3, 4, {{ThreePhase(ApparentPower, 0), ThreePhase(Voltage, 2), ThreePhase(Current, 4)}}},
+    {6, 3, 7, {{ThreePhase(Cosine, 7), ThreePhase(Voltage, 2), ThreePhase(Current, 4)}}},
+    {7, 3, 8, {{ThreePhase(Sine, 7), ThreePhase(Voltage, 2), ThreePhase(Current, 4)}}},
+    {8, 3, 9, {{ThreePhase(PhaseAngle, 9), ThreePhase(Voltage, 2), ThreePhase(Current, 4)}}},
 };
 
 constexpr StripChannel ThreePhaseStrips[] = {
-    {"a11", tp::current, CurrentWindow},
-    {"a12", tp::current_peak, CurrentPeakWindow},
-    {"a13", tp::voltage, ThreePhaseVoltageWindow},
-    {"a14", tp::volt_peak, VoltagePeakWindow},
-    {"a15", tp::true_power, ThreePhasePowerWindow},
-    {"a16", tp::appear_power, ThreePhasePowerWindow},
+    {"a11", ThreePowerYsTable.Position(Current), CurrentWindow},
+    {"a12", ThreePowerYsTable.Position(CurrentPeak), CurrentPeakWindow},
+    {"a13", ThreePowerYsTable.Position(Voltage), ThreePhaseVoltageWindow},
+    {"a14", ThreePowerYsTable.Position(VoltagePeak), VoltagePeakWindow},
+    {"a15", ThreePowerYsTable.Position(ActivePower), ThreePhasePowerWindow},
+    {"a16", ThreePowerYsTable.Position(ApparentPower), ThreePhasePowerWindow},
 };
 
 // ---- harmonics (0x2B, 0x2C) ----
 
-// The total, harmonics 1 to 20, THD-F, THD-R and the frequency.
-constexpr std::array<FloatField, 24> HarmonicFloats(TValueKind kind) {
-  std::array<FloatField, 24> floats{};
-  floats[0] = {8, harmonics::total, kind};
-  for (int n = 1; n <= HarmonicCount; ++n) {
-    floats[n] = {8 + 4 * n, FirstHarmonicPosition + n - 1, kind};
-  }
-  floats[21] = {92, ThdFPosition, vkPercent};
-  floats[22] = {96, ThdRPosition, vkPercent};
-  floats[23] = {100, harmonics::frequency, vkOneDecimal};
-  return floats;
-}
-
-constexpr auto CurrentHarmonicFloats = HarmonicFloats(vkCurrent);
-constexpr auto VoltageHarmonicFloats = HarmonicFloats(vkVoltage);
+constexpr auto CurrentHarmonicFloats = FrameFloats<DlxbTable>(FrameMode::CurrentHarmonicFrame);
+constexpr auto VoltageHarmonicFloats = FrameFloats<DyxbTable>(FrameMode::VoltageHarmonicFrame);
 static_assert(CoversFloatArea(CurrentHarmonicFloats, FrameMode::CurrentHarmonicFrame));
 static_assert(CoversFloatArea(VoltageHarmonicFloats, FrameMode::VoltageHarmonicFrame));
+
+// The harmonics follow each other in a harmonic table.
+constexpr bool HarmonicsInOrder(const TableDescription& table) {
+  for (int n = 1; n <= HarmonicCount; ++n) {
+    if (table.Position(Harmonic(n)) != table.Position(Harmonic1) + n - 1) return false;
+  }
+  return true;
+}
+static_assert(HarmonicsInOrder(DlxbTable) && HarmonicsInOrder(DyxbTable));
 
 }  // namespace
 
@@ -261,7 +152,7 @@ constinit const MeasureFrameMap PowerFrameMap{
     .viewCode = 2,
     .pageControl = "PageControl2",
     .defaultTab = 4,
-    .record = LiveRecord(LiveHeader, PowerFloats, power::rq),
+    .record = LiveRecord(PowerTable, PowerHeader, PowerFloats),
     .phasePosition = -1,
     .tabs = PowerTabs,
     .strips = PowerStrips,
@@ -272,8 +163,8 @@ constinit const MeasureFrameMap PowerFactorFrameMap{
     .viewCode = 5,
     .pageControl = "PageControl1",
     .defaultTab = 4,
-    .record = LiveRecord(LiveHeader, PowerFactorFloats, powerys::rq),
-    .phasePosition = powerys::phase_angle,
+    .record = LiveRecord(PowerYsTable, PowerFactorHeader, PowerFactorFloats),
+    .phasePosition = PowerYsTable.Position(PhaseAngle),
     .tabs = PowerFactorTabs,
     .strips = PowerFactorStrips,
 };
@@ -283,8 +174,8 @@ constinit const MeasureFrameMap ThreePhaseFrameMap{
     .viewCode = 9,
     .pageControl = "PageControl3",
     .defaultTab = 4,
-    .record = LiveRecord(ThreePhaseHeader, ThreePhaseFloats, tp::rq),
-    .phasePosition = tp::phase_angle,
+    .record = LiveRecord(ThreePowerYsTable, ThreePhaseHeader, ThreePhaseFloats),
+    .phasePosition = ThreePowerYsTable.Position(PhaseAngle),
     .tabs = ThreePhaseTabs,
     .strips = ThreePhaseStrips,
 };
@@ -294,7 +185,10 @@ constinit const HarmonicFrameMap CurrentHarmonicFrameMap{
     .viewCode = 13,
     .pageControl = "PageControl10",
     .lcdMode = 4,
-    .record = LiveRecord(LiveHeader, CurrentHarmonicFloats, harmonics::rq),
+    .record = LiveRecord(DlxbTable, CurrentHarmonicHeader, CurrentHarmonicFloats),
+    .firstHarmonicPosition = DlxbTable.Position(Harmonic1),
+    .thdFPosition = DlxbTable.Position(ThdF),
+    .thdRPosition = DlxbTable.Position(ThdR),
     .firstHarmonicCode = 4,
     .firstHarmonicWindow = CurrentWindow,
     .valueBox = "Edit1",
@@ -309,7 +203,10 @@ constinit const HarmonicFrameMap VoltageHarmonicFrameMap{
     .viewCode = 16,
     .pageControl = "PageControl7",
     .lcdMode = 5,
-    .record = LiveRecord(LiveHeader, VoltageHarmonicFloats, harmonics::rq),
+    .record = LiveRecord(DyxbTable, VoltageHarmonicHeader, VoltageHarmonicFloats),
+    .firstHarmonicPosition = DyxbTable.Position(Harmonic1),
+    .thdFPosition = DyxbTable.Position(ThdF),
+    .thdRPosition = DyxbTable.Position(ThdR),
     .firstHarmonicCode = 2,
     .firstHarmonicWindow = VoltageWindow,
     .valueBox = "Edit3",

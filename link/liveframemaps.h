@@ -8,7 +8,7 @@
 #include "link/quantitywindow.h"
 
 // What the live decoders read from each frame kind, where they store it and how they show it.
-// Positions are those of the main window's field lists of the live tables.
+// Positions are those of the main window's field lists of the live tables (link/livetables.h).
 
 // The readout of one chart tab: the preset (LcdMode, page) and rows 1 to 3.
 struct TabReadout {
@@ -38,14 +38,18 @@ struct MeasureFrameMap {
   std::span<const StripChannel> strips;
 };
 
-// The harmonic decoders. Both tables keep the total at 5, harmonics 1 to 20 at 6 to 25 and the
-// distortions THD-F and THD-R at 26 and 27.
+// The harmonic decoders.
 struct HarmonicFrameMap {
   const char* title;
   int viewCode;
   const char* pageControl;
   int lcdMode;
   FrameRecordMap record;
+  // The positions of harmonic 1 (harmonics 2 to 20 follow it) and of the distortions THD-F and
+  // THD-R.
+  int firstHarmonicPosition;
+  int thdFPosition;
+  int thdRPosition;
   int firstHarmonicCode;  // quantity code of harmonic 1 on row 1
   QuantityWindow firstHarmonicWindow;
   const char* valueBox;
@@ -56,11 +60,6 @@ struct HarmonicFrameMap {
   const char* barChart;
   QuantityWindow barWindow;
 };
-
-constexpr int FirstHarmonicPosition = 6;
-constexpr int HarmonicCount = 20;
-constexpr int ThdFPosition = 26;
-constexpr int ThdRPosition = 27;
 
 extern const MeasureFrameMap PowerFrameMap;
 extern const MeasureFrameMap PowerFactorFrameMap;

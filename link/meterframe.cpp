@@ -2,15 +2,9 @@
 
 namespace {
 
-int IndexOf(FrameMode mode) {
-  const auto* kind = std::find_if(FrameKinds.begin(), FrameKinds.end(),
-                                  [mode](const FrameKind& k) { return k.mode == mode; });
-  return static_cast<int>(kind - FrameKinds.begin());
-}
+int IndexOf(FrameMode mode) { return static_cast<int>(&FrameKindOf(mode) - FrameKinds.data()); }
 
 }  // namespace
-
-const FrameKind& FrameKindOf(FrameMode mode) { return FrameKinds[IndexOf(mode)]; }
 
 std::array<FrameDecoder, FrameKindCount>& FrameDecoders() {
   static std::array<FrameDecoder, FrameKindCount> decoders;

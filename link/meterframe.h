@@ -87,7 +87,10 @@ static_assert(std::all_of(FrameKinds.begin(), FrameKinds.end(), [](const FrameKi
   return kind.FloatOffset(kind.floatCount) == kind.closingOffset - 1;
 }));
 
-const FrameKind& FrameKindOf(FrameMode mode);
+constexpr const FrameKind& FrameKindOf(FrameMode mode) {
+  return *std::find_if(FrameKinds.begin(), FrameKinds.end(),
+                       [mode](const FrameKind& kind) { return kind.mode == mode; });
+}
 
 // The program's one dispatch table, indexed like FrameKinds: the decoders install themselves into
 // it and tests install recording decoders. A kind without a decoder is recognised and skipped.

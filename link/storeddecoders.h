@@ -18,8 +18,8 @@ struct StoredTables {
 // memory (MemoTableCleared 0), and every frame with record number 0, first empties MEMOs through
 // qtemp and reopens ADOTable11. Each then sets MemoTransferDone, marks that data has been received,
 // appends its row to MEMOs with the record number, the mode name of the running edition, the
-// mode 1 to 5 and the current time as rq, and shows the mode name as the status title. Database
-// errors reach the caller.
+// mode 1 to 5 and the current time as its time stamp, and shows the mode name as the status title.
+// Database errors reach the caller.
 void DecodePowerMemoFrame(const FrameBuffer& frame, MeterDisplay& display,
                           const StoredTables& tables);
 void DecodePowerFactorMemoFrame(const FrameBuffer& frame, MeterDisplay& display,

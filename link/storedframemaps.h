@@ -4,10 +4,11 @@
 #include <array>
 
 #include "link/framemaps.h"
+#include "link/storedtables.h"
 
 // What the stored decoders read from each stored frame kind, where in MEMOs they store it and
 // how the first frame of a run shows itself. Positions are those of the main window's field list
-// of MEMOs.
+// of MEMOs (link/storedtables.h).
 
 // The readout of the first frame of a run: the tab of PageControl4 made active (-1: none), the
 // preset and rows 1 to 3.
@@ -22,7 +23,7 @@ struct StoredFirstFrameReadout {
 };
 
 struct StoredFrameMap {
-  // The mode name written into modename and shown as the status title, in each edition.
+  // The mode name written into MEMOs and shown as the status title, in each edition.
   const char* title;
   const char* chineseTitle;
   int mode;  // 1 to 5
@@ -32,8 +33,8 @@ struct StoredFrameMap {
 };
 
 // MEMOs positions that every stored decoder writes besides the map's fields.
-constexpr int MemoModeNamePosition = 1;
-constexpr int MemoModePosition = 2;
+inline constexpr int MemoModeNamePosition = MemosTable.Position(Column::ModeName);
+inline constexpr int MemoModePosition = MemosTable.Position(Column::Mode);
 // The page control of the stored-record view, whose first-frame tab the decoders make active.
 inline constexpr char StoredPageControl[] = "PageControl4";
 

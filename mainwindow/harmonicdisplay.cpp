@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int HarmonicCount = 20;
 constexpr int PercentCode = 8;
 
 // The percent box of part / whole: the percentage followed by "%", or "----" outside 0 to 100;
@@ -26,10 +25,6 @@ std::optional<QString> PercentBoxText(double part, double whole) {
 }
 
 }  // namespace
-
-QString HarmonicDisplay::OrderColumn(int order) const {
-  return QString::fromLatin1(orderColumn) + QString::number(order);
-}
 
 void ShowHarmonicPage(MeterDisplay& display, const HarmonicDisplay& harmonics, HarmonicPage page,
                       DistortionText distortion, BareZero bareZero) {
@@ -44,7 +39,7 @@ void ShowHarmonicPage(MeterDisplay& display, const HarmonicDisplay& harmonics, H
   }
   // The THD-F preset is page 2, the THD-R preset page 1.
   const bool thdF = page == HarmonicPage::ThdF;
-  const QString column = QString::fromLatin1(thdF ? harmonics.thdF : harmonics.thdR);
+  const QString column = harmonics.columns.Name(thdF ? Column::ThdF : Column::ThdR);
   ReadoutRowValue thd{column, QString(), PercentCode};
   if (distortion == DistortionText::OneDecimal) {
     thd.column.clear();

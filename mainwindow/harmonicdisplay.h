@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "link/quantitywindow.h"
+#include "link/recordtables.h"
 #include "mainwindow/readoutassignment.h"
 
 class MeterDisplay;
@@ -15,20 +16,18 @@ class TDBChart;
 // current or voltage harmonics, with its table, bar chart, boxes and selected order.
 struct HarmonicDisplay {
   TCustomADODataSet& table;
-  const char* orderColumn;  // the column of order n is this followed by n
+  const TableDescription& columns;  // the table's description
   TDBChart& bars;
   int firstBarX;  // the X value of order 1's bar
   QuantityWindow barWindow;
   QLineEdit& valueBox;
   QLineEdit& percentBox;
   std::int32_t& selectedOrder;
-  const char* thdF;  // the distortion columns
-  const char* thdR;
   int lcdMode;           // the readout preset of the harmonic pages
   int orderCode;         // the quantity code of the order's value on row 1
   bool valueOneDecimal;  // a bar click shows the value with one decimal, else as a plain number
 
-  QString OrderColumn(int order) const;
+  QString OrderColumn(int order) const { return columns.Name(Harmonic(order)); }
 };
 
 // The pages of a harmonic display: the bars, THD-F and THD-R.

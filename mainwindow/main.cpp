@@ -13,15 +13,16 @@
 #include <tuple>
 #include <utility>
 
+#include "link/displayhandlers.h"
 #include "link/edition.h"
-#include "link/fieldlists.h"
 #include "link/framescanner.h"
 #include "link/livedecoders.h"
+#include "link/recordtables.h"
 #include "link/storeddecoders.h"
 #include "mainwindow/charttools.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/listboxbuffer.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/option.h"
 #include "mainwindow/portcontrol.h"
 #include "mainwindow/receivebatch.h"
@@ -231,7 +232,7 @@ void Tfrmmain::BindGridsAndFields() {
     DeclareFieldList(*dataSet, table);
     BindFieldDisplayTexts(*dataSet, table);
     QStringList headings;
-    for (const FieldListEntry& field : FieldList(table)) headings << FieldHeading(field);
+    for (const ColumnDescription& field : FieldList(table)) headings << FieldHeading(field);
     grid->SetColumnTitles(headings);
   }
 }

@@ -12,12 +12,13 @@
 #include "link/databasefun.h"
 #include "link/datastruct.h"
 #include "link/edition.h"
+#include "link/livetables.h"
 #include "link/settings.h"
 #include "mainwindow/clientfit.h"
 #include "mainwindow/facepictures.h"
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
@@ -94,9 +95,12 @@ void Tfrmmain::FormCreate() {
   LoadSettings(*this);
   Display().ShowModePanels(2);
   Display().SetLcdPreset(1, 3, 0);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("true_power"))), 1, 1);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("voltage"))), 2, 2);
-  Display().ShowLcdValue(HandlerText(ADOTable1->FieldByName(QStringLiteral("current"))), 3, 4);
+  const auto text = [this](Column column) {
+    return HandlerText(ADOTable1->FieldByName(PowerTable.Name(column)));
+  };
+  Display().ShowLcdValue(text(Column::ActivePower), 1, 1);
+  Display().ShowLcdValue(text(Column::Voltage), 2, 2);
+  Display().ShowLcdValue(text(Column::Current), 3, 4);
   Display().SelectChartTab(QStringLiteral("PageControl2"), 4);
   ReceivedBytes.resize(2000);
   ADOtongxu->Open();

@@ -38,13 +38,14 @@ void ApplyReadoutAssignment(MeterDisplay& display, TCustomADODataSet& table,
   }
 }
 
-ReadoutAssignment AssignmentOf(const PageReadout& readout, int harmonic) {
+ReadoutAssignment AssignmentOf(const PageReadout& readout, const TableDescription& table,
+                               int harmonic) {
   ReadoutAssignment assignment{LcdPreset{readout.lcdMode, readout.page, harmonic}, {}};
   for (int row = 0; row < 3; ++row) {
     const ColumnRow& column = readout.rows[row];
-    if (column.column == nullptr) continue;
+    if (!column.column) continue;
     assignment.rows[row] =
-        ReadoutRowValue{QString::fromLatin1(column.column), QString(), column.quantityCode};
+        ReadoutRowValue{table.Name(*column.column), QString(), column.quantityCode};
   }
   return assignment;
 }

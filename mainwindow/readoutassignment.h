@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "link/recordtables.h"
+
 class MeterDisplay;
 class TCustomADODataSet;
 
@@ -39,9 +41,10 @@ void ApplyReadoutAssignment(MeterDisplay& display, TCustomADODataSet& table,
 
 // A readout row of a fixed table: a column and its quantity code; no column: not written.
 struct ColumnRow {
-  const char* column;
+  std::optional<Column> column;
   int quantityCode;
 };
+inline constexpr std::optional<Column> NotWritten;
 
 // The readout of one page of a view: preset (LcdMode, page) and rows 1 to 3.
 struct PageReadout {
@@ -50,7 +53,28 @@ struct PageReadout {
   std::array<ColumnRow, 3> rows;
 };
 
-ReadoutAssignment AssignmentOf(const PageReadout& readout, int harmonic = 0);
+// The assignment of the readout, its columns named as in the table.
+ReadoutAssignment AssignmentOf(const PageReadout& readout, const TableDescription& table,
+                               int harmonic = 0);
+
+// Whether the table has every column that the readouts show: page readouts, or entries that hold
+// one as their readout.
+template <typename Readouts>
+constexpr bool ShowsColumnsOf(const TableDescription& table, const Readouts& readouts) {
+  for (const auto& entry : readouts) {
+    const auto& rows = [&entry]() -> const std::array<ColumnRow, 3>& {
+      if constexpr (requires { entry.rows; }) {
+        return entry.rows;
+      } else {
+        return entry.readout.rows;
+      }
+    }();
+    for (const ColumnRow& row : rows) {
+      if (row.column && !table.Has(*row.column)) return false;
+    }
+  }
+  return true;
+}
 
 // A number as plain text: the shortest form with up to 15 significant digits, "." as the
 // decimal point.

@@ -5,15 +5,18 @@
 #include <span>
 #include <vector>
 
+#include "link/livetables.h"
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/readoutassignment.h"
 #include "platform/handlererror.h"
 #include "platform/stripchart.h"
 #include "ui_main.h"
 
 namespace {
+
+using enum Column;
 
 // The readout of the page that holds a chart.
 struct ChartPage {
@@ -22,38 +25,44 @@ struct ChartPage {
 };
 
 constexpr ChartPage PowerPages[] = {
-    {"a1", {1, 1, {{{"current", 4}, {"current_peak", 5}, {"frequency", 6}}}}},
-    {"a2", {1, 11, {{{"current_peak", 5}, {"current", 4}, {"frequency", 6}}}}},
-    {"a3", {1, 2, {{{"voltage", 2}, {"volt_peak", 3}, {"frequency", 6}}}}},
-    {"a4", {1, 12, {{{"volt_peak", 3}, {"voltage", 2}, {"frequency", 6}}}}},
-    {"a5", {1, 3, {{{"true_power", 1}, {"voltage", 2}, {"current", 4}}}}},
-    {"a6", {1, 4, {{{"appear_power", 1}, {"voltage", 2}, {"current", 4}}}}},
-    {"a51", {1, 6, {{{"true_power", 1}, {nullptr, 0}, {"reactive_powe", 1}}}}},
-    {"a53", {1, 5, {{{"power_factor", 7}, {"voltage", 2}, {"current", 4}}}}},
+    {"a1", {1, 1, {{{Current, 4}, {CurrentPeak, 5}, {Frequency, 6}}}}},
+    {"a2", {1, 11, {{{CurrentPeak, 5}, {Current, 4}, {Frequency, 6}}}}},
+    {"a3", {1, 2, {{{Voltage, 2}, {VoltagePeak, 3}, {Frequency, 6}}}}},
+    {"a4", {1, 12, {{{VoltagePeak, 3}, {Voltage, 2}, {Frequency, 6}}}}},
+    {"a5", {1, 3, {{{ActivePower, 1}, {Voltage, 2}, {Current, 4}}}}},
+    {"a6", {1, 4, {{{ApparentPower, 1}, {Voltage, 2}, {Current, 4}}}}},
+    {"a51", {1, 6, {{{ActivePower, 1}, {NotWritten, 0}, {ReactivePower, 1}}}}},
+    {"a53", {1, 5, {{{PowerFactor, 7}, {Voltage, 2}, {Current, 4}}}}},
 };
 
+static_assert(ShowsColumnsOf(PowerTable, PowerPages));
+
 constexpr ChartPage PowerFactorPages[] = {
-    {"a7", {1, 1, {{{"current", 4}, {"current_peak", 5}, {"frequency", 6}}}}},
-    {"a8", {1, 11, {{{"current_peak", 5}, {"current", 4}, {"frequency", 6}}}}},
-    {"a9", {1, 2, {{{"voltage", 2}, {"volt_peak", 3}, {"frequency", 6}}}}},
-    {"a10", {1, 12, {{{"volt_peak", 3}, {"voltage", 2}, {"frequency", 6}}}}},
-    {"a54", {1, 5, {{{"cos", 7}, {"voltage", 2}, {"current", 4}}}}},
-    {"a55", {2, 2, {{{"sin", 7}, {"voltage", 2}, {"current", 4}}}}},
-    {"a56", {2, 1, {{{"phase_angle", 9}, {"voltage", 2}, {"current", 4}}}}},
+    {"a7", {1, 1, {{{Current, 4}, {CurrentPeak, 5}, {Frequency, 6}}}}},
+    {"a8", {1, 11, {{{CurrentPeak, 5}, {Current, 4}, {Frequency, 6}}}}},
+    {"a9", {1, 2, {{{Voltage, 2}, {VoltagePeak, 3}, {Frequency, 6}}}}},
+    {"a10", {1, 12, {{{VoltagePeak, 3}, {Voltage, 2}, {Frequency, 6}}}}},
+    {"a54", {1, 5, {{{Cosine, 7}, {Voltage, 2}, {Current, 4}}}}},
+    {"a55", {2, 2, {{{Sine, 7}, {Voltage, 2}, {Current, 4}}}}},
+    {"a56", {2, 1, {{{PhaseAngle, 9}, {Voltage, 2}, {Current, 4}}}}},
 };
+
+static_assert(ShowsColumnsOf(PowerYsTable, PowerFactorPages));
 
 // The two power rows use code 0, the window of the three-phase powers.
 constexpr ChartPage ThreePhasePages[] = {
-    {"a11", {3, 1, {{{"current", 4}, {"current_peak", 5}, {"frequency", 6}}}}},
-    {"a12", {3, 11, {{{"current_peak", 5}, {"current", 4}, {"frequency", 6}}}}},
-    {"a13", {3, 2, {{{"voltage", 2}, {"volt_peak", 3}, {"frequency", 6}}}}},
-    {"a14", {3, 12, {{{"volt_peak", 3}, {"voltage", 2}, {"frequency", 6}}}}},
-    {"a15", {3, 3, {{{"true_power", 0}, {"voltage", 2}, {"current", 4}}}}},
-    {"a16", {3, 4, {{{"appear_power", 0}, {"voltage", 2}, {"current", 4}}}}},
-    {"a57", {3, 7, {{{"cos", 7}, {"voltage", 2}, {"current", 4}}}}},
-    {"a58", {3, 8, {{{"sin", 7}, {"voltage", 2}, {"current", 4}}}}},
-    {"a59", {3, 9, {{{"phase_angle", 9}, {"voltage", 2}, {"current", 4}}}}},
+    {"a11", {3, 1, {{{Current, 4}, {CurrentPeak, 5}, {Frequency, 6}}}}},
+    {"a12", {3, 11, {{{CurrentPeak, 5}, {Current, 4}, {Frequency, 6}}}}},
+    {"a13", {3, 2, {{{Voltage, 2}, {VoltagePeak, 3}, {Frequency, 6}}}}},
+    {"a14", {3, 12, {{{VoltagePeak, 3}, {Voltage, 2}, {Frequency, 6}}}}},
+    {"a15", {3, 3, {{{ActivePower, 0}, {Voltage, 2}, {Current, 4}}}}},
+    {"a16", {3, 4, {{{ApparentPower, 0}, {Voltage, 2}, {Current, 4}}}}},
+    {"a57", {3, 7, {{{Cosine, 7}, {Voltage, 2}, {Current, 4}}}}},
+    {"a58", {3, 8, {{{Sine, 7}, {Voltage, 2}, {Current, 4}}}}},
+    {"a59", {3, 9, {{{PhaseAngle, 9}, {Voltage, 2}, {Current, 4}}}}},
 };
+
+static_assert(ShowsColumnsOf(ThreePowerYsTable, ThreePhasePages));
 
 // The page whose readout a cursor move on a chart shows; charts not listed show none.
 struct CursorPage {
@@ -69,49 +78,50 @@ constexpr CursorPage PowerFactorCursors[] = {
 constexpr CursorPage ThreePhaseCursors[] = {{"a11", "a11"}, {"a12", "a12"}, {"a13", "a13"},
                                             {"a14", "a13"}, {"a15", "a15"}, {"a16", "a16"}};
 
-// A live view with strip charts: its table, page control, pages, the charts that hold samples
-// (the first one first), and the statement that finds a record's key by its time stamp.
+// A live view with strip charts: its table with its description, page control, pages, the charts
+// that hold samples (the first one first), and the statement that finds a record's key by its
+// time stamp.
 struct MeasureView {
   TADOTable& table;
+  const TableDescription& columns;
   QTabWidget& pages;
   std::span<const ChartPage> chartPages;
   std::vector<TiStripChartX*> sampleCharts;
   std::span<const CursorPage> cursorPages;
   const char* keyLookup;
-  const char* keyColumn;
 };
 
 MeasureView PowerView(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {*frmmain.ADOTable1,
+          PowerTable,
           *ui.PageControl2,
           PowerPages,
           {ui.a1, ui.a2, ui.a3, ui.a4, ui.a5, ui.a6},
           PowerCursors,
-          "select max from power where rq=",
-          "max"};
+          "select max from power where rq="};
 }
 
 MeasureView PowerFactorView(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {*frmmain.ADOTable2,
+          PowerYsTable,
           *ui.PageControl1,
           PowerFactorPages,
           {ui.a7, ui.a8, ui.a9, ui.a10},
           PowerFactorCursors,
-          "select bh from powerys where rq=",
-          "bh"};
+          "select bh from powerys where rq="};
 }
 
 MeasureView ThreePhaseView(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {*frmmain.ADOTable3,
+          ThreePowerYsTable,
           *ui.PageControl3,
           ThreePhasePages,
           {ui.a11, ui.a12, ui.a13, ui.a14, ui.a15, ui.a16},
           ThreePhaseCursors,
-          "select max from threepowerys where rq=",
-          "max"};
+          "select max from threepowerys where rq="};
 }
 
 const PageReadout* ReadoutOfChart(const MeasureView& view, const QString& chart) {
@@ -123,7 +133,7 @@ const PageReadout* ReadoutOfChart(const MeasureView& view, const QString& chart)
 
 void ShowChartPage(Tfrmmain& frmmain, const MeasureView& view, const QString& chart) {
   if (const PageReadout* readout = ReadoutOfChart(view, chart)) {
-    ApplyReadoutAssignment(frmmain.Display(), view.table, AssignmentOf(*readout));
+    ApplyReadoutAssignment(frmmain.Display(), view.table, AssignmentOf(*readout, view.columns));
   }
 }
 
@@ -168,7 +178,7 @@ int KeyOfSample(Tfrmmain& frmmain, const MeasureView& view, const TiStripChartX&
 
 void CursorMove(Tfrmmain& frmmain, const MeasureView& view, const TiStripChartX& chart) {
   const int key = KeyOfSample(frmmain, view, chart);
-  if (!view.table.Locate(QLatin1String(view.keyColumn), key)) view.table.First();
+  if (!view.table.Locate(view.columns.Name(Key), key)) view.table.First();
   for (const CursorPage& cursor : view.cursorPages) {
     if (chart.objectName() == QLatin1String(cursor.chart)) {
       ShowChartPage(frmmain, view, QLatin1String(cursor.page));
@@ -284,15 +294,13 @@ void ShowChartPageReadout(Tfrmmain& frmmain, const QString& chart) {
 HarmonicDisplay LiveCurrentHarmonics(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {.table = *frmmain.ADOTable4,
-          .orderColumn = "current",
+          .columns = DlxbTable,
           .bars = *ui.q3,
           .firstBarX = 1,
           .barWindow = CurrentWindow,
           .valueBox = *ui.Edit1,
           .percentBox = *ui.Edit2,
           .selectedOrder = SelCurrentHarmonic,
-          .thdF = "thr_f",
-          .thdR = "thr_r",
           .lcdMode = 4,
           .orderCode = 4,
           .valueOneDecimal = true};
@@ -301,15 +309,13 @@ HarmonicDisplay LiveCurrentHarmonics(Tfrmmain& frmmain) {
 HarmonicDisplay LiveVoltageHarmonics(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {.table = *frmmain.ADOTable5,
-          .orderColumn = "volt",
+          .columns = DyxbTable,
           .bars = *ui.q2,
           .firstBarX = 1,
           .barWindow = VoltageWindow,
           .valueBox = *ui.Edit3,
           .percentBox = *ui.Edit4,
           .selectedOrder = SelVoltageHarmonic,
-          .thdF = "thr_f",
-          .thdR = "thr_r",
           .lcdMode = 5,
           .orderCode = 2,
           .valueOneDecimal = false};

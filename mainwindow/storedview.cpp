@@ -8,15 +8,18 @@
 #include <utility>
 
 #include "link/storedframemaps.h"
+#include "link/storedtables.h"
 #include "mainwindow/harmonicdisplay.h"
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/readoutassignment.h"
 #include "platform/handlererror.h"
 #include "ui_main.h"
 
 namespace {
+
+using enum Column;
 
 constexpr int PageCount = 17;
 
@@ -68,32 +71,32 @@ struct StoredMeasurePage {
 constexpr int VoltageByMode = -1;
 
 constexpr StoredMeasurePage StoredMeasurePages[] = {
-    {{{{6, 1}, {6, 1}, {8, 1}}}, {{{"current", 4}, {"current_peak", 5}, {"frequency", 6}}}, false},
-    {{{{6, 11}, {6, 11}, {8, 11}}},
-     {{{"current_peak", 5}, {"current", 4}, {"frequency", 6}}},
-     false},
+    {{{{6, 1}, {6, 1}, {8, 1}}}, {{{Current, 4}, {CurrentPeak, 5}, {Frequency, 6}}}, false},
+    {{{{6, 11}, {6, 11}, {8, 11}}}, {{{CurrentPeak, 5}, {Current, 4}, {Frequency, 6}}}, false},
     {{{{6, 2}, {6, 2}, {8, 2}}},
-     {{{"voltage", VoltageByMode}, {"volt_peak", 3}, {"frequency", 6}}},
+     {{{Voltage, VoltageByMode}, {VoltagePeak, 3}, {Frequency, 6}}},
      false},
     {{{{6, 12}, {6, 12}, {8, 12}}},
-     {{{"volt_peak", 3}, {"voltage", VoltageByMode}, {"frequency", 6}}},
+     {{{VoltagePeak, 3}, {Voltage, VoltageByMode}, {Frequency, 6}}},
      false},
     {{{{6, 3}, {0, 0}, {8, 3}}},
-     {{{"true_power", 0}, {"voltage", VoltageByMode}, {"current", 4}}},
+     {{{ActivePower, 0}, {Voltage, VoltageByMode}, {Current, 4}}},
      false},
     {{{{6, 4}, {0, 0}, {8, 4}}},
-     {{{"appear_power", 0}, {"voltage", VoltageByMode}, {"current", 4}}},
+     {{{ApparentPower, 0}, {Voltage, VoltageByMode}, {Current, 4}}},
      false},
-    {{{{6, 6}, {0, 0}, {8, 5}}}, {{{"true_power", 1}, {nullptr, 0}, {"reactive_power", 0}}}, false},
+    {{{{6, 6}, {0, 0}, {8, 5}}}, {{{ActivePower, 1}, {NotWritten, 0}, {ReactivePower, 0}}}, false},
     {{{{6, 7}, {0, 0}, {8, 6}}},
-     {{{"appear_power", 1}, {nullptr, 0}, {"reactive_power", 1}}},
+     {{{ApparentPower, 1}, {NotWritten, 0}, {ReactivePower, 1}}},
      false},
-    {{{{6, 5}, {6, 5}, {8, 7}}}, {{{"cos", 7}, {"voltage", VoltageByMode}, {"current", 4}}}, true},
-    {{{{0, 0}, {7, 2}, {8, 8}}}, {{{"sin", 7}, {"voltage", VoltageByMode}, {"current", 4}}}, false},
+    {{{{6, 5}, {6, 5}, {8, 7}}}, {{{Cosine, 7}, {Voltage, VoltageByMode}, {Current, 4}}}, true},
+    {{{{0, 0}, {7, 2}, {8, 8}}}, {{{Sine, 7}, {Voltage, VoltageByMode}, {Current, 4}}}, false},
     {{{{0, 0}, {7, 1}, {8, 9}}},
-     {{{"phase_angle", 9}, {"voltage", VoltageByMode}, {"current", 4}}},
+     {{{PhaseAngle, 9}, {Voltage, VoltageByMode}, {Current, 4}}},
      false},
 };
+
+static_assert(ShowsColumnsOf(MemosTable, StoredMeasurePages));
 
 // Pages 11 to 16: the voltage harmonics (q4, q16, q18), then the current harmonics (q5,
 // DBChart5, DBChart6).
@@ -103,21 +106,19 @@ constexpr HarmonicPage HarmonicPages[] = {HarmonicPage::Bars, HarmonicPage::ThdF
                                           HarmonicPage::ThdR};
 
 int RecordMode(Tfrmmain& frmmain) {
-  return frmmain.ADOTable11->FieldByName(QStringLiteral("mode"))->AsInteger();
+  return frmmain.ADOTable11->FieldByName(MemosTable.Name(Mode))->AsInteger();
 }
 
 HarmonicDisplay StoredVoltageHarmonics(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {.table = *frmmain.ADOTable11,
-          .orderColumn = "harmonic",
+          .columns = MemosTable,
           .bars = *ui.q4,
           .firstBarX = 0,
           .barWindow = VoltageWindow,
           .valueBox = *ui.Edit7,
           .percentBox = *ui.Edit8,
           .selectedOrder = SelStoreVoltageHarmonic,
-          .thdF = "THD_F",
-          .thdR = "THD_R",
           .lcdMode = 10,
           .orderCode = 2,
           .valueOneDecimal = false};
@@ -126,15 +127,13 @@ HarmonicDisplay StoredVoltageHarmonics(Tfrmmain& frmmain) {
 HarmonicDisplay StoredCurrentHarmonics(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   return {.table = *frmmain.ADOTable11,
-          .orderColumn = "harmonic",
+          .columns = MemosTable,
           .bars = *ui.q5,
           .firstBarX = 0,
           .barWindow = CurrentWindow,
           .valueBox = *ui.Edit5,
           .percentBox = *ui.Edit6,
           .selectedOrder = SelStoreCurrentHarmonic,
-          .thdF = "THD_F",
-          .thdR = "THD_R",
           .lcdMode = 9,
           .orderCode = 4,
           .valueOneDecimal = true};
@@ -142,7 +141,7 @@ HarmonicDisplay StoredCurrentHarmonics(Tfrmmain& frmmain) {
 
 void ShowMeasurePage(Tfrmmain& frmmain, int page, int mode) {
   const StoredMeasurePage& entry = StoredMeasurePages[page];
-  ReadoutAssignment assignment = AssignmentOf({0, 0, entry.rows});
+  ReadoutAssignment assignment = AssignmentOf({0, 0, entry.rows}, MemosTable);
   assignment.preset.reset();
   if (mode >= 1 && mode <= 3) {
     const ModePreset& preset = entry.presets[mode - 1];

@@ -9,7 +9,7 @@
 #include "link/edition.h"
 #include "mainwindow/harmonicdisplay.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/readoutassignment.h"
 #include "mainwindow/recordviews.h"
 #include "mainwindow/rotation.h"

@@ -9,7 +9,7 @@
 // the few that SQLite reads differently into SQLite statements, and quote the names that the
 // data-access layer writes into statements of its own.
 
-// A name quoted as an identifier: odd names such as "voltage_max;" stay one identifier, and a
+// A name quoted as an identifier: odd names such as one ending in ";" stay one identifier, and a
 // name that matches no column is an error rather than a text literal.
 QString QuoteIdentifier(const QString& name);
 

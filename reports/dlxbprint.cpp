@@ -1,11 +1,14 @@
 #include "reports/dlxbprint.h"
 
+#include "link/livetables.h"
 #include "reports/harmonicreport.h"
 #include "reports/reportquery.h"
 
 TQdlxb* Qdlxb = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "TQdlxb",
@@ -28,29 +31,26 @@ constexpr ReportFrame frame{
 };
 
 constexpr HarmonicColumn columns[] = {
-    {QT_TRANSLATE_NOOP("TQdlxb", "numer of harmonic"), HarmonicCell::OrderCaption, nullptr, 1.2},
-    {QT_TRANSLATE_NOOP("TQdlxb", "current"), HarmonicCell::OrderField, "current"},
+    {QT_TRANSLATE_NOOP("TQdlxb", "numer of harmonic"), HarmonicCell::OrderCaption, {}, 1.2},
+    {QT_TRANSLATE_NOOP("TQdlxb", "current"), HarmonicCell::HarmonicField, {}},
     {QT_TRANSLATE_NOOP("TQdlxb", "harmonic　％"), HarmonicCell::OrderField, "xb"},
-    {QT_TRANSLATE_NOOP("TQdlxb", "F THD　％"), HarmonicCell::RecordField, "thr_f"},
-    {QT_TRANSLATE_NOOP("TQdlxb", "R THD　％"), HarmonicCell::RecordField, "thr_r"},
+    {QT_TRANSLATE_NOOP("TQdlxb", "F THD　％"), HarmonicCell::RecordField, ThdF},
+    {QT_TRANSLATE_NOOP("TQdlxb", "R THD　％"), HarmonicCell::RecordField, ThdR},
 };
+static_assert(PrintsColumnsOf(DlxbTable, columns));
 }  // namespace
 
 TQdlxb::TQdlxb(TADOConnection& connection) {
   setObjectName(QStringLiteral("Qdlxb"));
+  std::vector<Column> totalAndHarmonics{Current};
+  for (Column harmonic : Harmonics()) totalAndHarmonics.push_back(harmonic);
   const std::vector<ReportHandler> handlers{
-      {"ADOQuery1currentGetText", WindowRule(CurrentRule),
-       QStringList{QStringLiteral("current")} + Numbered(QStringLiteral("current"))},
-      {"ADOQuery1xbGetText", PercentRule(6), Numbered(QStringLiteral("xb"))},
-      {"ADOQuery1thr_fGetText",
-       WindowRule(DistortionRule),
-       {QStringLiteral("thr_f"), QStringLiteral("thr_r")}},
+      {"ADOQuery1currentGetText", WindowRule(CurrentRule), totalAndHarmonics, {}},
+      {"ADOQuery1xbGetText", PercentRule, {}, Numbered(QStringLiteral("xb"))},
+      {"ADOQuery1thr_fGetText", WindowRule(DistortionRule), {ThdF, ThdR}, {}},
   };
   DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from dlxb order by rq "),
-                     RangeFields() + QStringList{QStringLiteral("current")} +
-                         Numbered(QStringLiteral("current")) +
-                         QStringList{QStringLiteral("thr_f"), QStringLiteral("thr_r"),
-                                     QStringLiteral("frequency"), QStringLiteral("rq")},
+                     DlxbTable, ColumnNamesWithoutCounter(DlxbTable),
                      Numbered(QStringLiteral("xb")), handlers);
-  BuildHarmonicReport(*this, ADOQuery1, {frame, 12.2, 6.0, 121.7, 6.9, true, columns});
+  BuildHarmonicReport(*this, ADOQuery1, {DlxbTable, frame, 12.2, 6.0, 121.7, 6.9, true, columns});
 }

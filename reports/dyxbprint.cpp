@@ -1,11 +1,14 @@
 #include "reports/dyxbprint.h"
 
+#include "link/livetables.h"
 #include "reports/harmonicreport.h"
 #include "reports/reportquery.h"
 
 TQdyxbprint* Qdyxbprint = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "TQdyxbprint",
@@ -28,30 +31,26 @@ constexpr ReportFrame frame{
 };
 
 constexpr HarmonicColumn columns[] = {
-    {QT_TRANSLATE_NOOP("TQdyxbprint", "numer of harmonic"), HarmonicCell::OrderCaption, nullptr,
-     1.2},
-    {QT_TRANSLATE_NOOP("TQdyxbprint", "voltage"), HarmonicCell::OrderField, "volt"},
+    {QT_TRANSLATE_NOOP("TQdyxbprint", "numer of harmonic"), HarmonicCell::OrderCaption, {}, 1.2},
+    {QT_TRANSLATE_NOOP("TQdyxbprint", "voltage"), HarmonicCell::HarmonicField, {}},
     {QT_TRANSLATE_NOOP("TQdyxbprint", "harmonic　％"), HarmonicCell::OrderField, "xb"},
-    {QT_TRANSLATE_NOOP("TQdyxbprint", "F THD　％"), HarmonicCell::RecordField, "thr_f"},
-    {QT_TRANSLATE_NOOP("TQdyxbprint", "R THD　％"), HarmonicCell::RecordField, "thr_r"},
+    {QT_TRANSLATE_NOOP("TQdyxbprint", "F THD　％"), HarmonicCell::RecordField, ThdF},
+    {QT_TRANSLATE_NOOP("TQdyxbprint", "R THD　％"), HarmonicCell::RecordField, ThdR},
 };
+static_assert(PrintsColumnsOf(DyxbTable, columns));
 }  // namespace
 
 TQdyxbprint::TQdyxbprint(TADOConnection& connection) {
   setObjectName(QStringLiteral("Qdyxbprint"));
+  std::vector<Column> totalAndHarmonics{Voltage};
+  for (Column harmonic : Harmonics()) totalAndHarmonics.push_back(harmonic);
   const std::vector<ReportHandler> handlers{
-      {"ADOQuery1volGetText", WindowRule(ReportVoltageRule),
-       QStringList{QStringLiteral("vol")} + Numbered(QStringLiteral("volt"))},
-      {"ADOQuery1xb5GetText", GeneralPercentRule(6), Numbered(QStringLiteral("xb"))},
-      {"ADOQuery1thr_fGetText",
-       WindowRule(DistortionRule),
-       {QStringLiteral("thr_f"), QStringLiteral("thr_r")}},
+      {"ADOQuery1volGetText", WindowRule(ReportVoltageRule), totalAndHarmonics, {}},
+      {"ADOQuery1xb5GetText", GeneralPercentRule, {}, Numbered(QStringLiteral("xb"))},
+      {"ADOQuery1thr_fGetText", WindowRule(DistortionRule), {ThdF, ThdR}, {}},
   };
   DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from dyxb order by rq "),
-                     QStringList{QStringLiteral("volt_amp_index;")} + RangeFields().mid(1) +
-                         QStringList{QStringLiteral("vol")} + Numbered(QStringLiteral("volt")) +
-                         QStringList{QStringLiteral("thr_f"), QStringLiteral("thr_r"),
-                                     QStringLiteral("frequency"), QStringLiteral("rq")},
+                     DyxbTable, ColumnNamesWithoutCounter(DyxbTable),
                      Numbered(QStringLiteral("xb")), handlers);
-  BuildHarmonicReport(*this, ADOQuery1, {frame, 15.6, 5.6, 121.4, 10.6, false, columns});
+  BuildHarmonicReport(*this, ADOQuery1, {DyxbTable, frame, 15.6, 5.6, 121.4, 10.6, false, columns});
 }

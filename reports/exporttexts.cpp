@@ -2,46 +2,75 @@
 
 #include <utility>
 
+#include "link/displayhandlers.h"
 #include "link/edition.h"
-#include "link/fielddisplayhandlers.h"
+#include "link/livetables.h"
+#include "link/storedtables.h"
 #include "platform/adoquery.h"
 
 namespace {
 
-ExportColumn Measured(const char* name, const char* title, const char* chineseTitle,
+using enum Column;
+
+// A title that is the column's name: the field has no label of its own.
+constexpr const char* TitledByName = "";
+
+// An exported column of the query's table, named when the query is made.
+ExportColumn Measured(Column column, const char* title, const char* chineseTitle,
                       QuantityRule rule) {
-  return {QString::fromUtf8(name), QString::fromUtf8(title), QString::fromUtf8(chineseTitle),
-          ExportTextRule::Window, rule};
+  return {column,
+          QString(),
+          QString::fromUtf8(title),
+          QString::fromUtf8(chineseTitle),
+          ExportTextRule::Window,
+          rule};
 }
 
-ExportColumn ByRule(const char* name, const char* title, const char* chineseTitle,
+ExportColumn ByRule(Column column, const char* title, const char* chineseTitle,
                     ExportTextRule rule) {
-  return {
-      QString::fromUtf8(name), QString::fromUtf8(title), QString::fromUtf8(chineseTitle), rule, {}};
+  return {column, QString(), QString::fromUtf8(title), QString::fromUtf8(chineseTitle), rule, {}};
 }
 
-ExportColumn RecordNumber() { return ByRule("mode", "DATAID", "编号", ExportTextRule::PlainValue); }
-ExportColumn Time() { return ByRule("rq", "TIME", "时间", ExportTextRule::TimeStamp); }
-ExportColumn Cosine(const char* name) { return ByRule(name, "COS", "Cos", ExportTextRule::Cosine); }
-ExportColumn Sine(const char* name) { return ByRule(name, "SIN", "Sin", ExportTextRule::Sine); }
-ExportColumn Frequency(QuantityRule rule = FrequencyRule) {
-  return Measured("frequency", "FREQUENCY", "频率", rule);
+// A calculated field, by the query's own name for it.
+ExportColumn Calculated(Column column, const char* name, const char* title,
+                        const char* chineseTitle, ExportTextRule rule) {
+  return {column,
+          QString::fromLatin1(name),
+          QString::fromUtf8(title),
+          QString::fromUtf8(chineseTitle),
+          rule,
+          {}};
 }
 
-// Harmonics 1 to 20 of a stem ("current1" ... "current20"). The current-harmonic queries title
-// order 11 "HARMONIC ELEVENT".
-std::vector<ExportColumn> Harmonics(const char* stem, QuantityRule rule, bool currentHarmonics) {
+ExportColumn RecordNumberColumn() {
+  return ByRule(Column::RecordNumber, "DATAID", "编号", ExportTextRule::PlainValue);
+}
+ExportColumn TimeColumn() {
+  return ByRule(Column::Time, "TIME", "时间", ExportTextRule::TimeStamp);
+}
+ExportColumn CosineField(const char* name) {
+  return Calculated(Column::Cosine, name, "COS", "Cos", ExportTextRule::Cosine);
+}
+ExportColumn SineField(const char* name) {
+  return Calculated(Column::Sine, name, "SIN", "Sin", ExportTextRule::Sine);
+}
+ExportColumn FrequencyColumn(QuantityRule rule = FrequencyRule) {
+  return Measured(Column::Frequency, "FREQUENCY", "频率", rule);
+}
+
+// Harmonics 1 to 20. The current-harmonic queries title order 11 "HARMONIC ELEVENT".
+std::vector<ExportColumn> Harmonics(QuantityRule rule, bool currentHarmonics) {
   static const char* const orders[] = {"ONE",     "TWO",       "THREE",    "FOUR",     "FIVE",
                                        "SIX",     "SEVEN",     "EIGHT",    "NINE",     "TEN",
                                        "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN", "FIFTEEN",
                                        "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINTEEN",  "TWENTY"};
   std::vector<ExportColumn> columns;
-  for (int order = 1; order <= 20; ++order) {
+  for (int order = 1; order <= HarmonicCount; ++order) {
     const QString title =
         QStringLiteral("HARMONIC ") + (currentHarmonics && order == 11
                                            ? QStringLiteral("ELEVENT")
                                            : QString::fromLatin1(orders[order - 1]));
-    columns.push_back({QString::fromLatin1(stem) + QString::number(order), title,
+    columns.push_back({Harmonic(order), QString(), title,
                        QStringLiteral("谐波") + QString::number(order), ExportTextRule::Window,
                        rule});
   }
@@ -55,38 +84,29 @@ std::vector<ExportColumn> Join(std::initializer_list<std::vector<ExportColumn>> 
   return joined;
 }
 
-const QStringList rangeBlock{
-    QStringLiteral("volt_amp_index"), QStringLiteral("volt_amp_real_index"),
-    QStringLiteral("current_amp_real_index"), QStringLiteral("current_amp_real_index1"),
-    QStringLiteral("measure_overflow_flag")};
-const QStringList threePhaseRangeBlock{
-    QStringLiteral("volt_amp_index"),         QStringLiteral("volt_amp_real_index"),
-    QStringLiteral("current_amp_real_index"), QStringLiteral("current_amp_real_index1"),
-    QStringLiteral("three_phasevol_status"),  QStringLiteral("measure_overflow_flag")};
-
 std::vector<ExportColumn> PowerColumns() {
-  return {Measured("true_power", "ACTIVE", "有功", SinglePhasePowerRule),
-          Measured("true_power_max", "ACTIVE_MAX", "有功极大值", SinglePhasePowerRule),
-          Measured("true_power_min", "ACTIVE_MIN", "有功极小值", SinglePhasePowerRule),
-          Measured("appear_power", "APPARENT_POWER", "视在功率", SinglePhasePowerRule),
-          Measured("app_power_max", "APPARENT_POWER_MAX", "视在功率极大值", SinglePhasePowerRule),
-          Measured("app_power_min", "APPARENT_POWER_MIN", "视在功率极小值", SinglePhasePowerRule),
-          Measured("power_factor", "POWER_FACTOR", "功率因数", PowerFactorRule)};
+  return {Measured(ActivePower, "ACTIVE", "有功", SinglePhasePowerRule),
+          Measured(ActivePowerMax, "ACTIVE_MAX", "有功极大值", SinglePhasePowerRule),
+          Measured(ActivePowerMin, "ACTIVE_MIN", "有功极小值", SinglePhasePowerRule),
+          Measured(ApparentPower, "APPARENT_POWER", "视在功率", SinglePhasePowerRule),
+          Measured(ApparentPowerMax, "APPARENT_POWER_MAX", "视在功率极大值", SinglePhasePowerRule),
+          Measured(ApparentPowerMin, "APPARENT_POWER_MIN", "视在功率极小值", SinglePhasePowerRule),
+          Measured(PowerFactor, "POWER_FACTOR", "功率因数", PowerFactorRule)};
 }
 
 std::vector<ExportColumn> ThreePhasePowerColumns() {
-  return {Measured("true_power", "ACTIVE POWER", "有功", ThreePhasePowerRule),
-          Measured("true_power_max", "ACTIVE_POWER_MAX", "有功极大值", ThreePhasePowerRule),
-          Measured("true_power_min", "ACTIVE_POWER_MIN", "有功极小值", ThreePhasePowerRule),
-          Measured("appear_power", "APPARENT_POWER", "视在功率", ThreePhasePowerRule),
-          Measured("app_power_max", "APPARENT_POWER_MAX", "视在功率极大值", ThreePhasePowerRule),
-          Measured("app_power_min", "APPARENT_POWER_MIN", "视在功率极小值", ThreePhasePowerRule)};
+  return {Measured(ActivePower, "ACTIVE POWER", "有功", ThreePhasePowerRule),
+          Measured(ActivePowerMax, "ACTIVE_POWER_MAX", "有功极大值", ThreePhasePowerRule),
+          Measured(ActivePowerMin, "ACTIVE_POWER_MIN", "有功极小值", ThreePhasePowerRule),
+          Measured(ApparentPower, "APPARENT_POWER", "视在功率", ThreePhasePowerRule),
+          Measured(ApparentPowerMax, "APPARENT_POWER_MAX", "视在功率极大值", ThreePhasePowerRule),
+          Measured(ApparentPowerMin, "APPARENT_POWER_MIN", "视在功率极小值", ThreePhasePowerRule)};
 }
 
-std::vector<ExportColumn> VoltageColumns(const char* maximum, QuantityRule rule = VoltageRule) {
-  return {Measured("voltage", "VOLTAGE", "电压", rule),
-          Measured(maximum, "VOLTAGE_MAX", "电压极大值", rule),
-          Measured("voltage_min", "VOLTAGE_MIN", "电压极小值", rule)};
+std::vector<ExportColumn> VoltageColumns(QuantityRule rule = VoltageRule) {
+  return {Measured(Voltage, "VOLTAGE", "电压", rule),
+          Measured(VoltageMax, "VOLTAGE_MAX", "电压极大值", rule),
+          Measured(VoltageMin, "VOLTAGE_MIN", "电压极小值", rule)};
 }
 
 // The voltage peaks, whose maximum is titled "VOLTAGE_PEAK_MAX", "VOLTAG_PEAK_MAX", or, with the
@@ -94,144 +114,159 @@ std::vector<ExportColumn> VoltageColumns(const char* maximum, QuantityRule rule 
 std::vector<ExportColumn> VoltagePeakColumns(const char* maximum, const char* minimum,
                                              const char* chineseMaximum = "电压峰值极大值",
                                              const char* chineseMinimum = "电压峰值极小值") {
-  return {Measured("volt_peak", "VOLTAGE_PEAK", "电压峰值", VoltagePeakRule),
-          Measured("volt_peak_max", maximum, chineseMaximum, VoltagePeakRule),
-          Measured("volt_peak_min", minimum, chineseMinimum, VoltagePeakRule)};
+  return {Measured(VoltagePeak, "VOLTAGE_PEAK", "电压峰值", VoltagePeakRule),
+          Measured(VoltagePeakMax, maximum, chineseMaximum, VoltagePeakRule),
+          Measured(VoltagePeakMin, minimum, chineseMinimum, VoltagePeakRule)};
 }
 
 std::vector<ExportColumn> CurrentColumns() {
-  return {Measured("current", "CURRENT", "电流", CurrentRule),
-          Measured("current_max", "CURRENT_MAX", "电流极大值", CurrentRule),
-          Measured("current_min", "CURRENT_MIN", "电流极小值", CurrentRule)};
+  return {Measured(Current, "CURRENT", "电流", CurrentRule),
+          Measured(CurrentMax, "CURRENT_MAX", "电流极大值", CurrentRule),
+          Measured(CurrentMin, "CURRENT_MIN", "电流极小值", CurrentRule)};
 }
 
 std::vector<ExportColumn> CurrentPeakColumns(const char* maximum = "CURRENT_PEAK_MAX",
                                              const char* minimum = "CURRENT_PEAK_MIN",
                                              const char* chineseMinimum = "电流峰值极小值") {
-  return {Measured("current_peak", "CURRENT_PEAK", "电流峰值", CurrentPeakRule),
-          Measured("current_peak_max", maximum, "电流峰值极大值", CurrentPeakRule),
-          Measured("current_peak_min", minimum, chineseMinimum, CurrentPeakRule)};
+  return {Measured(CurrentPeak, "CURRENT_PEAK", "电流峰值", CurrentPeakRule),
+          Measured(CurrentPeakMax, maximum, "电流峰值极大值", CurrentPeakRule),
+          Measured(CurrentPeakMin, minimum, chineseMinimum, CurrentPeakRule)};
 }
 
+// THD-F and THD-R, titled in the Chinese edition by their names.
 std::vector<ExportColumn> DistortionColumns(const char* fundamental, const char* total) {
-  const QString f = QString::fromLatin1(fundamental);
-  const QString t = QString::fromLatin1(total);
-  return {{f, f.toUpper(), f, ExportTextRule::Window, DistortionRule},
-          {t, t.toUpper(), t, ExportTextRule::Window, DistortionRule}};
+  return {Measured(ThdF, fundamental, TitledByName, DistortionRule),
+          Measured(ThdR, total, TitledByName, DistortionRule)};
 }
 
-const ExportColumn phase = Measured("phase_angle", "PHASE", "相位", PhaseAngleRule);
+const ExportColumn phase = Measured(PhaseAngle, "PHASE", "相位", PhaseAngleRule);
+
+// The range and flag columns of the table, in order.
+QStringList RangeBlock(const TableDescription& table) {
+  QStringList names;
+  for (const ColumnDescription& column : table.columns) {
+    if (IsRangeColumn(column.content)) names << QString::fromUtf8(column.name);
+  }
+  return names;
+}
+
+// The column named as in the table, and titled by that name where it has no title of its own.
+ExportColumn Named(ExportColumn column, const TableDescription& table) {
+  if (column.name.isEmpty()) column.name = table.Name(column.column);
+  if (column.title.isEmpty()) column.title = column.name;
+  if (column.chineseTitle.isEmpty()) column.chineseTitle = column.name;
+  return column;
+}
 
 std::vector<ExportQuery> MakeExportQueries() {
   std::vector<ExportQuery> queries;
-  const auto add = [&](const char* name, const char* sql, QStringList range,
+  const auto add = [&](const char* name, const char* sql, const TableDescription& table,
                        std::vector<ExportColumn> columns, const char* suffix, const char* worksheet,
                        int memoKind) {
-    queries.push_back({QString::fromLatin1(name), QString::fromLatin1(sql), std::move(range),
-                       std::move(columns), QString::fromLatin1(suffix),
+    for (ExportColumn& column : columns) column = Named(std::move(column), table);
+    queries.push_back({QString::fromLatin1(name), QString::fromLatin1(sql), &table,
+                       RangeBlock(table), std::move(columns), QString::fromLatin1(suffix),
                        QString::fromUtf8(worksheet), memoKind});
   };
   std::vector<ExportColumn> power = PowerColumns();
-  power.push_back(Measured("reactive_powe", "REACTIVE_POWER", "无功功率", SinglePhasePowerRule));
-  add("ADOpower", "select *   from power", rangeBlock,
+  power.push_back(Measured(ReactivePower, "REACTIVE_POWER", "无功功率", SinglePhasePowerRule));
+  add("ADOpower", "select *   from power", PowerTable,
       Join({power,
-            VoltageColumns("voltage_max;"),
+            VoltageColumns(),
             VoltagePeakColumns("VOLTAGE_PEAK_MAX", "VOLTAGE_PEAK_MIN"),
             CurrentColumns(),
             CurrentPeakColumns(),
-            {Frequency(), Time()}}),
+            {FrequencyColumn(), TimeColumn()}}),
       "_power.xls", "单相功率", 0);
 
   const std::vector<ExportColumn> factorMeasures =
-      Join({VoltageColumns("voltage_max"),
-            VoltagePeakColumns("VOLTAG_PEAK_MAX", "VOLTAGE_PEAK_MIN"), CurrentColumns()});
-  add("ADOpowerys", "select * from powerys", rangeBlock,
+      Join({VoltageColumns(), VoltagePeakColumns("VOLTAG_PEAK_MAX", "VOLTAGE_PEAK_MIN"),
+            CurrentColumns()});
+  add("ADOpowerys", "select * from powerys", PowerYsTable,
       Join({{phase},
             factorMeasures,
             CurrentPeakColumns("CURRENT_PEAK_MAX", "CURRENT_PEAK_MIN", "电电流峰值极小值"),
-            {Frequency(), Cosine("cos"), Sine("Sin"), Time()}}),
+            {FrequencyColumn(), CosineField("cos"), SineField("Sin"), TimeColumn()}}),
       "_power_factor.xls", "单相功率因数", 0);
 
-  add("ADOthreepowerys", "select * from threepowerys", threePhaseRangeBlock,
+  add("ADOthreepowerys", "select * from threepowerys", ThreePowerYsTable,
       Join({{phase},
             ThreePhasePowerColumns(),
-            VoltageColumns("voltage_max"),
+            VoltageColumns(),
             VoltagePeakColumns("VOLTAGE_MAX", "VOLTAGE_MIN", "电压极大值", "电压极小值"),
             CurrentColumns(),
             CurrentPeakColumns(),
-            {Frequency(RuleOf(FrequencyWindow, vkWhole)), Sine("sin"), Cosine("cos"), Time()}}),
+            {FrequencyColumn(RuleOf(FrequencyWindow, vkWhole)), SineField("sin"),
+             CosineField("cos"), TimeColumn()}}),
       "_three_power.xls", "三相功率", 0);
 
-  add("ADOdlxb", "select * from dlxb", rangeBlock,
-      Join({{Measured("current", "CURRENT", "电流", CurrentRule)},
-            Harmonics("current", CurrentRule, true),
-            DistortionColumns("thr_f", "thr_r"),
-            {Frequency(RuleOf(FrequencyWindow, vkCurrent)), Time()}}),
+  add("ADOdlxb", "select * from dlxb", DlxbTable,
+      Join({{Measured(Current, "CURRENT", "电流", CurrentRule)},
+            Harmonics(CurrentRule, true),
+            DistortionColumns("THR_F", "THR_R"),
+            {FrequencyColumn(RuleOf(FrequencyWindow, vkCurrent)), TimeColumn()}}),
       "_CURRENT_HARMONIC.xls", "电流谐波", 0);
 
-  QStringList voltageHarmonicRangeBlock = rangeBlock;
-  voltageHarmonicRangeBlock[0] = QStringLiteral("volt_amp_index;");
-  add("ADOdyxb", "select * from dyxb", voltageHarmonicRangeBlock,
-      Join({{Measured("vol", "VOLTAGE", "电压", VoltageRule)},
-            Harmonics("volt", VoltageRule, false),
-            DistortionColumns("thr_f", "thr_r"),
-            {Frequency(), Time()}}),
+  add("ADOdyxb", "select * from dyxb", DyxbTable,
+      Join({{Measured(Voltage, "VOLTAGE", "电压", VoltageRule)},
+            Harmonics(VoltageRule, false),
+            DistortionColumns("THR_F", "THR_R"),
+            {FrequencyColumn(), TimeColumn()}}),
       "_VOLTAGE HARMONIC.xls", "电压谐波", 0);
 
   std::vector<ExportColumn> storedPower = PowerColumns();
-  storedPower.push_back(Measured("reactive_powe", "REACTIVE_POWER", "无功", SinglePhasePowerRule));
-  add("ADOpowermemo", "select * from powermemo", rangeBlock,
-      Join({{RecordNumber()},
+  storedPower.push_back(Measured(ReactivePower, "REACTIVE_POWER", "无功", SinglePhasePowerRule));
+  add("ADOpowermemo", "select * from powermemo", PowermemoTable,
+      Join({{RecordNumberColumn()},
             storedPower,
-            VoltageColumns("voltage_max;"),
+            VoltageColumns(),
             VoltagePeakColumns("VOLTAGE_PEAK_MAX", "VOLTAGE_PEAK_MIN"),
             CurrentColumns(),
             CurrentPeakColumns("CURRENT_MAX", "CURRENT_MIN"),
-            {Frequency(), Time()}}),
+            {FrequencyColumn(), TimeColumn()}}),
       "_power_store.xls", "单相功率(存储)", 1);
 
-  add("ADOpowerysmemo", "select * from powerysmemo", rangeBlock,
-      Join({{RecordNumber(), Measured("power_factor", "POWER_FACTOR", "功率因数", PowerFactorRule),
-             phase},
+  add("ADOpowerysmemo", "select * from powerysmemo", PowerysmemoTable,
+      Join({{RecordNumberColumn(),
+             Measured(PowerFactor, "POWER_FACTOR", "功率因数", PowerFactorRule), phase},
             factorMeasures,
             CurrentPeakColumns(),
-            {Frequency(), Cosine("Cos"), Sine("Sin"), Time()}}),
+            {FrequencyColumn(), CosineField("Cos"), SineField("Sin"), TimeColumn()}}),
       "_power_factor_store.xls", "单相功率因数(存储)", 2);
 
-  add("ADOthreepowerysmemo", "select * from threepowerysmemo", threePhaseRangeBlock,
-      Join({{RecordNumber()},
+  add("ADOthreepowerysmemo", "select * from threepowerysmemo", ThreePowerysmemoTable,
+      Join({{RecordNumberColumn()},
             ThreePhasePowerColumns(),
-            {Measured("power_factor", "POWER_FACTOR", "功率因数", PowerFactorRule),
-             Measured("phase_angle", "phase_angle", "相位", PhaseAngleRule),
-             Measured("reactive_power", "REACTIVE_POWER", "无功", ThreePhasePowerRule),
-             Measured("reactive_power_factor", "REACTIVE_POWER_FACTOR", "无功因数",
-                      PowerFactorRule)},
-            VoltageColumns("voltage_max", StoredVoltageRule),
+            {Measured(PowerFactor, "POWER_FACTOR", "功率因数", PowerFactorRule),
+             Measured(PhaseAngle, TitledByName, "相位", PhaseAngleRule),
+             Measured(ReactivePower, "REACTIVE_POWER", "无功", ThreePhasePowerRule),
+             Measured(ReactivePowerFactor, "REACTIVE_POWER_FACTOR", "无功因数", PowerFactorRule)},
+            VoltageColumns(StoredVoltageRule),
             VoltagePeakColumns("VOLTAGE_MAX", "VOLTAGE_MIN"),
             CurrentColumns(),
             CurrentPeakColumns(),
-            {Frequency(), Cosine("Cos"), Sine("Sin"), Time()}}),
+            {FrequencyColumn(), CosineField("Cos"), SineField("Sin"), TimeColumn()}}),
       "_three_power_store.xls", "三相功率(存储)", 3);
 
-  const std::vector<ExportColumn> storedDistortion =
-      Join({{RecordNumber(), Frequency()}, DistortionColumns("THD_F", "THD_R")});
-  add("adodlxbmemo", "select * from dlxbmemo", rangeBlock,
-      Join({storedDistortion, Harmonics("current", CurrentRule, true), {Time()}}),
+  const std::vector<ExportColumn> storedDistortion = Join(
+      {{RecordNumberColumn(), FrequencyColumn()}, DistortionColumns(TitledByName, TitledByName)});
+  add("adodlxbmemo", "select * from dlxbmemo", DlxbmemoTable,
+      Join({storedDistortion, Harmonics(CurrentRule, true), {TimeColumn()}}),
       "_CURRENT_HARMONIC_store.xls", "电流谐波(存储)", 4);
-  add("ADOdyxbmemo", "select * from dyxbmemo", rangeBlock,
-      Join({storedDistortion, Harmonics("vol", VoltageRule, false), {Time()}}),
+  add("ADOdyxbmemo", "select * from dyxbmemo", DyxbmemoTable,
+      Join({storedDistortion, Harmonics(VoltageRule, false), {TimeColumn()}}),
       "_VOLTAGE HARMONIC_store.xls", "电压谐波(存储)", 5);
   return queries;
 }
 
-TFieldGetTextEvent HandlerOf(const ExportColumn& column) {
+TFieldGetTextEvent HandlerOf(const ExportColumn& column, const TableDescription& table) {
   switch (column.rule) {
     case ExportTextRule::Window:
-      return KeepingTextOnFailure(WindowGetText(column.window));
+      return KeepingTextOnFailure(WindowGetText(column.window, table));
     case ExportTextRule::Cosine:
-      return CosGetText;
+      return CosGetText(table);
     case ExportTextRule::Sine:
-      return SinGetText;
+      return SinGetText(table);
     case ExportTextRule::TimeStamp:
       return rqGetText;
     case ExportTextRule::PlainValue:
@@ -269,7 +304,7 @@ void DeclareExportFields(TCustomADODataSet& dataSet, const ExportQuery& query) {
   for (const QString& name : query.rangeBlock) dataSet.AddField(name);
   for (const ExportColumn& column : ExportedColumns(query)) {
     TField* field = dataSet.AddField(column.name, IsComputed(column) ? fkCalculated : fkData);
-    field->OnGetText = HandlerOf(column);
+    field->OnGetText = HandlerOf(column, *query.table);
   }
 }
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "link/fielddisplay.h"
+#include "link/quantitytext.h"
+#include "link/recordtables.h"
 
 class TADOConnection;
 class TADOQuery;
@@ -15,15 +16,16 @@ class TField;
 // How an exported field turns the current record into text.
 enum class ExportTextRule {
   Window,      // the column's quantity rule; the text stays as it came when it cannot be made
-  Cosine,      // cos of the record's phase_angle: a calculated field
-  Sine,        // sin of the record's phase_angle: a calculated field
-  TimeStamp,   // rq as "yy-MM-dd hh:mm:ss:zzz"
+  Cosine,      // cos of the phase angle: a calculated field
+  Sine,        // sin of the phase angle: a calculated field
+  TimeStamp,   // the time stamp as "yy-MM-dd hh:mm:ss:zzz"
   PlainValue,  // the stored integer as it stands
 };
 
-// An exported column of an export query: its field (a column, or the calculated cos or sin), its
-// title in each edition and the rule of its display text.
+// An exported column of an export query: its field (a column of the query's table, or the
+// calculated cos or sin), its title in each edition and the rule of its display text.
 struct ExportColumn {
+  Column column;
   QString name;
   QString title;
   QString chineseTitle;
@@ -35,6 +37,7 @@ struct ExportColumn {
 struct ExportQuery {
   QString name;  // ADOpower ... adodlxbmemo
   QString sql;
+  const TableDescription* table;      // the table it reads
   QStringList rangeBlock;             // the leading range fields, which are never exported
   std::vector<ExportColumn> columns;  // the exported columns in the English edition's order
   QString fileSuffix;                 // English edition: the file is the prefix + the suffix

@@ -19,6 +19,18 @@ TQRShape* AddRule(TQRBand* band, int number, TQRShapeType shape, double left, do
   return rule;
 }
 
+// The field that a column of data texts prints on row n.
+QString FieldOfRow(const TableDescription& table, const HarmonicColumn& column, int n) {
+  switch (column.cell) {
+    case HarmonicCell::HarmonicField:
+      return table.Name(Harmonic(n));
+    case HarmonicCell::OrderField:
+      return column.field.Name(table) + QString::number(n);
+    default:
+      return column.field.Name(table);
+  }
+}
+
 }  // namespace
 
 void BuildHarmonicReport(TQuickRep& report, TADOQuery& query, const HarmonicReportLayout& layout) {
@@ -61,9 +73,7 @@ void BuildHarmonicReport(TQuickRep& report, TADOQuery& query, const HarmonicRepo
       }
       auto* text = new TQRDBText(detail, QStringLiteral("QRDBText%1").arg(c * 100 + n));
       text->SetBounds(left + textIndent, top, 0, 0);
-      text->SetDataField(column.cell == HarmonicCell::OrderField
-                             ? QLatin1String(column.field) + QString::number(n)
-                             : QLatin1String(column.field));
+      text->SetDataField(FieldOfRow(layout.table, column, n));
     }
     left += column.share * unit;
   }

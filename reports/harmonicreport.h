@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "reports/reportfield.h"
 #include "reports/reportframe.h"
 
 class TADOQuery;
@@ -9,9 +10,10 @@ class TQuickRep;
 
 // What a column of a harmonic report prints on row n (1 to 20) of a record's block.
 enum class HarmonicCell {
-  RecordField,   // the field, the same on every row
-  OrderField,    // the field named by the stem and n, e.g. current7, xb7
-  OrderCaption,  // the fixed text H01 to H20
+  RecordField,    // the field, the same on every row
+  HarmonicField,  // the table's harmonic n
+  OrderField,     // the calculated field named by the stem and n, e.g. xb7
+  OrderCaption,   // the fixed text H01 to H20
 };
 
 // A column of a harmonic report: its caption (an English source text in the report's context),
@@ -19,12 +21,13 @@ enum class HarmonicCell {
 struct HarmonicColumn {
   const char* caption;
   HarmonicCell cell;
-  const char* field;  // the field or the stem; none for the order captions
+  ReportField field;  // the record's field or the stem; unused for the harmonics and the captions
   double share = 1;
 };
 
-// The layout of a report that prints a block of 20 harmonic rows per record.
+// The layout of a report that prints a block of 20 harmonic rows per record of its table.
 struct HarmonicReportLayout {
+  const TableDescription& table;
   ReportFrame frame;
   double pageHeader;
   double columnHeader;

@@ -1,12 +1,12 @@
 #include "reports/memorebuild.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <array>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "link/storedtables.h"
 #include "platform/adoquery.h"
 #include "platform/errors.h"
 #include "platform/progressbar.h"
@@ -22,79 +22,41 @@ struct StoreKind {
   std::vector<ColumnCopy> columns;
 };
 
-std::vector<ColumnCopy> Same(const QStringList& columns) {
+// Every column of a store table but its counter and its spare double comes from the MEMOs column
+// of the same content.
+constexpr bool IsCopied(Column content) {
+  return content != Column::Key && content != Column::Spare;
+}
+
+constexpr bool CopiesFromMemos(const TableDescription& store) {
+  for (const ColumnDescription& column : store.columns) {
+    if (IsCopied(column.content) && !MemosTable.Has(column.content)) return false;
+  }
+  return true;
+}
+static_assert(CopiesFromMemos(PowermemoTable) && CopiesFromMemos(PowerysmemoTable) &&
+              CopiesFromMemos(ThreePowerysmemoTable) && CopiesFromMemos(DlxbmemoTable) &&
+              CopiesFromMemos(DyxbmemoTable));
+
+std::vector<ColumnCopy> Correspondence(const TableDescription& store) {
   std::vector<ColumnCopy> copies;
-  for (const QString& column : columns) copies.emplace_back(column, column);
-  return copies;
-}
-
-std::vector<ColumnCopy> Join(std::initializer_list<std::vector<ColumnCopy>> parts) {
-  std::vector<ColumnCopy> joined;
-  for (const std::vector<ColumnCopy>& part : parts)
-    joined.insert(joined.end(), part.begin(), part.end());
-  return joined;
-}
-
-QStringList WithExtremes(const QString& column) {
-  return {column, column + QStringLiteral("_max"), column + QStringLiteral("_min")};
-}
-
-std::vector<ColumnCopy> Harmonics(const QString& storeStem) {
-  std::vector<ColumnCopy> copies;
-  for (int order = 1; order <= 20; ++order) {
-    copies.emplace_back(storeStem + QString::number(order),
-                        QStringLiteral("harmonic") + QString::number(order));
+  for (const ColumnDescription& column : store.columns) {
+    if (IsCopied(column.content)) {
+      copies.emplace_back(QString::fromUtf8(column.name), MemosTable.Name(column.content));
+    }
   }
   return copies;
 }
 
 const StoreKind& KindOf(int kind) {
-  static const QStringList ranges{
-      QStringLiteral("volt_amp_index"), QStringLiteral("volt_amp_real_index"),
-      QStringLiteral("current_amp_real_index"), QStringLiteral("current_amp_real_index1"),
-      QStringLiteral("measure_overflow_flag")};
-  static const std::vector<ColumnCopy> recordNumber{{QStringLiteral("mode"), QStringLiteral("bh")}};
-  static const std::vector<ColumnCopy> time{{QStringLiteral("rq"), QStringLiteral("rq")}};
-  static const QStringList powers{
-      QStringLiteral("true_power"),     QStringLiteral("true_power_max"),
-      QStringLiteral("true_power_min"), QStringLiteral("appear_power"),
-      QStringLiteral("app_power_max"),  QStringLiteral("app_power_min"),
-      QStringLiteral("power_factor")};
-  static const QStringList peaksAndCurrents =
-      WithExtremes(QStringLiteral("volt_peak")) + WithExtremes(QStringLiteral("current")) +
-      WithExtremes(QStringLiteral("current_peak")) + QStringList{QStringLiteral("frequency")};
-  static const QStringList distortion{QStringLiteral("frequency"), QStringLiteral("THD_F"),
-                                      QStringLiteral("THD_R")};
-
   static const std::array<StoreKind, 5> kinds{{
-      {"delete from powermemo", "select * from memos where mode=1",
-       Join({recordNumber,
-             Same(ranges),
-             Same(powers),
-             {{QStringLiteral("reactive_powe"), QStringLiteral("reactive_power")},
-              {QStringLiteral("voltage"), QStringLiteral("voltage")},
-              {QStringLiteral("voltage_max;"), QStringLiteral("voltage_max")},
-              {QStringLiteral("voltage_min"), QStringLiteral("voltage_min")}},
-             Same(peaksAndCurrents),
-             time})},
+      {"delete from powermemo", "select * from memos where mode=1", Correspondence(PowermemoTable)},
       {"delete from powerysmemo", "select * from memos where mode=2",
-       Join({Same(ranges), recordNumber,
-             Same(QStringList{QStringLiteral("power_factor"), QStringLiteral("phase_angle")} +
-                  WithExtremes(QStringLiteral("voltage")) + peaksAndCurrents),
-             time})},
+       Correspondence(PowerysmemoTable)},
       {"delete from threepowerysmemo", "select * from memos where mode=3",
-       Join({Same(ranges + QStringList{QStringLiteral("three_phasevol_status")}), recordNumber,
-             Same(powers +
-                  QStringList{QStringLiteral("phase_angle"), QStringLiteral("reactive_power"),
-                              QStringLiteral("reactive_power_factor")} +
-                  WithExtremes(QStringLiteral("voltage")) + peaksAndCurrents),
-             time})},
-      {"delete from dlxbmemo", "select * from memos where mode=4",
-       Join({Same(ranges), recordNumber, Same(distortion), Harmonics(QStringLiteral("current")),
-             time})},
-      {"delete from dyxbmemo", "select * from memos where mode=5",
-       Join(
-           {Same(ranges), recordNumber, Same(distortion), Harmonics(QStringLiteral("vol")), time})},
+       Correspondence(ThreePowerysmemoTable)},
+      {"delete from dlxbmemo", "select * from memos where mode=4", Correspondence(DlxbmemoTable)},
+      {"delete from dyxbmemo", "select * from memos where mode=5", Correspondence(DyxbmemoTable)},
   }};
   if (kind < 1 || kind > static_cast<int>(kinds.size())) {
     throw std::invalid_argument("no store table of kind " + std::to_string(kind));

@@ -1,6 +1,7 @@
 #include "reports/powermemoprint.h"
 
 #include "link/edition.h"
+#include "link/storedtables.h"
 #include "platform/reporttext.h"
 #include "reports/powerreport.h"
 #include "reports/reportquery.h"
@@ -8,6 +9,8 @@
 Tqpoowermemo* qpoowermemo = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqpoowermemo",
@@ -30,47 +33,47 @@ constexpr ReportFrame frame{
 };
 
 constexpr PowerColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "Id"), "mode", 0.6},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage                  V"), "voltage"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current                     A"), "current"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage  peak                    V"), "volt_peak"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current    peak                       A"), "current_peak"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "                cosФ"), "power_factor"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "power                              kW"), "true_power"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent power                    kVA"), "appear_power"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "reactive power                   kar"), "reactive_powe"},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "Id"), RecordNumber, 0.6},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage                  V"), Voltage},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current                     A"), Current},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage  peak                    V"), VoltagePeak},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current    peak                       A"), CurrentPeak},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "                cosФ"), PowerFactor},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "power                              kW"), ActivePower},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent power                    kVA"), ApparentPower},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "reactive power                   kar"), ReactivePower},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "frequency                                       Hz"),
-     "frequency", 1.1},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", " power    min                  kW"), "true_power_min"},
+     Frequency, 1.1},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", " power    min                  kW"), ActivePowerMin},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent   power        Min          kVA"),
-     "app_power_min"},
+     ApparentPowerMin},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "Current        Min                          A"),
-     "current_min"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "Voltage      Min                           V"),
-     "voltage_min"},
+     CurrentMin},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "Voltage      Min                           V"), VoltageMin},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "  current       peak         min            A"),
-     "current_peak_min"},
+     CurrentPeakMin},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "  voltage     peak        min           V"),
-     "volt_peak_min"},
+     VoltagePeakMin},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "    power        max                           kW"),
-     "true_power_max"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent    power       max        kVA"), "app_power_max"},
+     ActivePowerMax},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "apparent    power       max        kVA"), ApparentPowerMax},
     {QT_TRANSLATE_NOOP("Tqpoowermemo", "   current      max                           A"),
-     "current_max"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage    max                      V"), "voltage_max;"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current  peak    max           A"), "current_peak_max"},
-    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage  peak    max         V"), "volt_peak_max"},
+     CurrentMax},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage    max                      V"), VoltageMax},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "current  peak    max           A"), CurrentPeakMax},
+    {QT_TRANSLATE_NOOP("Tqpoowermemo", "voltage  peak    max         V"), VoltagePeakMax},
 };
+static_assert(PrintsColumnsOf(PowermemoTable, columns));
 }  // namespace
 
 Tqpoowermemo::Tqpoowermemo(TADOConnection& connection) {
   setObjectName(QStringLiteral("qpoowermemo"));
   DeclareReportQuery(ADOquery1, connection, QStringLiteral("select * from powermemo"),
-                     QStringList{QStringLiteral("mode")} + SinglePhasePowerFields(), {},
+                     PowermemoTable, ColumnNamesWithoutCounter(PowermemoTable), {},
                      SinglePhasePowerHandlers());
   BuildPowerReport(
       *this, ADOquery1,
-      {frame, QPageSize::A4,
+      {PowermemoTable, frame, QPageSize::A4,
        ReportFont(QStringLiteral("Arial"), CurrentEdition() == Edition::Chinese ? 10 : 8), 19.3,
        18.5, 5.0, 10.6, columns});
 }

@@ -1,6 +1,7 @@
 #include "reports/powerprint.h"
 
 #include "link/edition.h"
+#include "link/livetables.h"
 #include "platform/reporttext.h"
 #include "reports/powerreport.h"
 #include "reports/reportquery.h"
@@ -8,6 +9,8 @@
 Tqpower* qpower = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqpower",
@@ -30,37 +33,38 @@ constexpr ReportFrame frame{
 };
 
 constexpr PowerColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage    　　     V"), "voltage"},
-    {QT_TRANSLATE_NOOP("Tqpower", "current                     A"), "current"},
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage peak            V"), "volt_peak"},
-    {QT_TRANSLATE_NOOP("Tqpower", "current peak            A"), "current_peak"},
-    {QT_TRANSLATE_NOOP("Tqpower", " cosФ"), "power_factor", 0.9},
-    {QT_TRANSLATE_NOOP("Tqpower", "power               kW"), "true_power"},
-    {QT_TRANSLATE_NOOP("Tqpower", "apparent power            kVA"), "appear_power", 1.07},
-    {QT_TRANSLATE_NOOP("Tqpower", "reactive  power            kar"), "reactive_powe", 1.07},
-    {QT_TRANSLATE_NOOP("Tqpower", "frequency                      Hz"), "frequency", 1.2},
-    {QT_TRANSLATE_NOOP("Tqpower", "power  min         kW"), "true_power_min"},
-    {QT_TRANSLATE_NOOP("Tqpower", "apparent  power   Min     kVA"), "app_power_min", 1.07},
-    {QT_TRANSLATE_NOOP("Tqpower", "current   min               A"), "current_min"},
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage  min            V"), "voltage_min"},
-    {QT_TRANSLATE_NOOP("Tqpower", "current  peak   min     A"), "current_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage  peak    min     V"), "volt_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqpower", "power  max         kW"), "true_power_max"},
-    {QT_TRANSLATE_NOOP("Tqpower", "apparent  power    max     kVA"), "app_power_max", 1.07},
-    {QT_TRANSLATE_NOOP("Tqpower", "current  max             A"), "current_max"},
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage   max            V"), "voltage_max;"},
-    {QT_TRANSLATE_NOOP("Tqpower", "current  peak   max     A"), "current_peak_max"},
-    {QT_TRANSLATE_NOOP("Tqpower", "voltage  peak   max     V"), "volt_peak_max"},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage    　　     V"), Voltage},
+    {QT_TRANSLATE_NOOP("Tqpower", "current                     A"), Current},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage peak            V"), VoltagePeak},
+    {QT_TRANSLATE_NOOP("Tqpower", "current peak            A"), CurrentPeak},
+    {QT_TRANSLATE_NOOP("Tqpower", " cosФ"), PowerFactor, 0.9},
+    {QT_TRANSLATE_NOOP("Tqpower", "power               kW"), ActivePower},
+    {QT_TRANSLATE_NOOP("Tqpower", "apparent power            kVA"), ApparentPower, 1.07},
+    {QT_TRANSLATE_NOOP("Tqpower", "reactive  power            kar"), ReactivePower, 1.07},
+    {QT_TRANSLATE_NOOP("Tqpower", "frequency                      Hz"), Frequency, 1.2},
+    {QT_TRANSLATE_NOOP("Tqpower", "power  min         kW"), ActivePowerMin},
+    {QT_TRANSLATE_NOOP("Tqpower", "apparent  power   Min     kVA"), ApparentPowerMin, 1.07},
+    {QT_TRANSLATE_NOOP("Tqpower", "current   min               A"), CurrentMin},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage  min            V"), VoltageMin},
+    {QT_TRANSLATE_NOOP("Tqpower", "current  peak   min     A"), CurrentPeakMin},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage  peak    min     V"), VoltagePeakMin},
+    {QT_TRANSLATE_NOOP("Tqpower", "power  max         kW"), ActivePowerMax},
+    {QT_TRANSLATE_NOOP("Tqpower", "apparent  power    max     kVA"), ApparentPowerMax, 1.07},
+    {QT_TRANSLATE_NOOP("Tqpower", "current  max             A"), CurrentMax},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage   max            V"), VoltageMax},
+    {QT_TRANSLATE_NOOP("Tqpower", "current  peak   max     A"), CurrentPeakMax},
+    {QT_TRANSLATE_NOOP("Tqpower", "voltage  peak   max     V"), VoltagePeakMax},
 };
+static_assert(PrintsColumnsOf(PowerTable, columns));
 }  // namespace
 
 Tqpower::Tqpower(TADOConnection& connection) {
   setObjectName(QStringLiteral("qpower"));
-  DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from power"),
-                     SinglePhasePowerFields() + QStringList{QStringLiteral("max")}, {},
-                     SinglePhasePowerHandlers());
+  DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from power"), PowerTable,
+                     ColumnNames(PowerTable), {}, SinglePhasePowerHandlers());
   const bool chinese = CurrentEdition() == Edition::Chinese;
-  BuildPowerReport(*this, ADOQuery1,
-                   {frame, QPageSize::A4, ReportFont(QStringLiteral("宋体"), chinese ? 10 : 9),
-                    18.5, 16.1, chinese ? 4.5 : 5.0, 10.8, columns});
+  BuildPowerReport(
+      *this, ADOQuery1,
+      {PowerTable, frame, QPageSize::A4, ReportFont(QStringLiteral("宋体"), chinese ? 10 : 9), 18.5,
+       16.1, chinese ? 4.5 : 5.0, 10.8, columns});
 }

@@ -49,7 +49,7 @@ void BuildPowerReport(TQuickRep& report, TADOQuery& query, const PowerReportLayo
     caption->SetCaption(ReportText(layout.frame, column.caption));
     auto* text = new TQRDBText(detail, QStringLiteral("QRDBText%1").arg(1 + i));
     text->SetBounds(left + 0.5, textTop, width - 1, layout.detail - textTop);
-    text->SetDataField(QLatin1String(column.field));
+    text->SetDataField(column.field.Name(layout.table));
     left += width;
   }
 }

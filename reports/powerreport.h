@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <span>
 
+#include "reports/reportfield.h"
 #include "reports/reportframe.h"
 
 class TADOQuery;
@@ -13,12 +14,13 @@ class TQuickRep;
 // the field its data text prints, and its share of the band's width.
 struct PowerColumn {
   const char* caption;
-  const char* field;
+  ReportField field;
   double share = 1;
 };
 
-// The layout of a report that prints one ruled row per record.
+// The layout of a report that prints one ruled row per record of its table.
 struct PowerReportLayout {
+  const TableDescription& table;
   ReportFrame frame;
   QPageSize::PageSizeId paper;  // landscape
   QFont font;

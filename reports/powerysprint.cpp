@@ -1,5 +1,6 @@
 #include "reports/powerysprint.h"
 
+#include "link/livetables.h"
 #include "platform/reporttext.h"
 #include "reports/powerreport.h"
 #include "reports/reportquery.h"
@@ -7,6 +8,8 @@
 Tprintpowerys* printpowerys = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tprintpowerys",
@@ -29,35 +32,37 @@ constexpr ReportFrame frame{
 };
 
 constexpr PowerColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage                   　v"), "voltage"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current  　　        　     A"), "current"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltag peak              V"), "volt_peak"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current peak                A"), "current_peak"},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage                   　v"), Voltage},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current  　　        　     A"), Current},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltag peak              V"), VoltagePeak},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current peak                A"), CurrentPeak},
     {QT_TRANSLATE_NOOP("Tprintpowerys", "      cosФ"), "COS"},
     {QT_TRANSLATE_NOOP("Tprintpowerys", "              sinФ"), "sina"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "phase angle               。"), "phase_angle"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "frequency                                 Hz"),
-     "frequency"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current    min      　　      A"), "current_min"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage   min                  V"), "voltage_min"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   peak      min        A"), "current_peak_min"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage   peak     min        V"), "volt_peak_min"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   max                    A"), "current_max"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage    max                    V"), "voltage_max"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   peak     max        A"), "current_peak_max"},
-    {QT_TRANSLATE_NOOP("Tprintpowerys", " voltage    peak      max         V"), "volt_peak_max"},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "phase angle               。"), PhaseAngle},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "frequency                                 Hz"), Frequency},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current    min      　　      A"), CurrentMin},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage   min                  V"), VoltageMin},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   peak      min        A"), CurrentPeakMin},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage   peak     min        V"), VoltagePeakMin},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   max                    A"), CurrentMax},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "voltage    max                    V"), VoltageMax},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", "current   peak     max        A"), CurrentPeakMax},
+    {QT_TRANSLATE_NOOP("Tprintpowerys", " voltage    peak      max         V"), VoltagePeakMax},
 };
+static_assert(PrintsColumnsOf(PowerYsTable, columns));
 std::vector<ReportHandler> Handlers() {
   return WithPeakAndCurrentHandlers({
-      {"ADOQuery1voltageGetText", WindowRule(VoltageRule), WithExtremes(QStringLiteral("voltage"))},
-      {"ADOQuery1COSGetText", CosineRule, {QStringLiteral("COS")}},
-      {"ADOQuery1sinaGetText", SineRule, {QStringLiteral("sina")}},
+      {"ADOQuery1voltageGetText", WindowRule(VoltageRule), Triple(Voltage), {}},
+      {"ADOQuery1COSGetText", CosineRule, {}, {QStringLiteral("COS")}},
+      {"ADOQuery1sinaGetText", SineRule, {}, {QStringLiteral("sina")}},
       {"ADOQuery1phase_angleGetText",
        WindowRule(RuleOf(PhaseAngleWindow, vkPower)),
-       {QStringLiteral("phase_angle")}},
+       {PhaseAngle},
+       {}},
       {"ADOQuery1frequencyGetText",
        WindowRule(RuleOf(PhaseAngleWindow, vkOneDecimal)),
-       {QStringLiteral("frequency")}},
+       {Frequency},
+       {}},
   });
 }
 
@@ -65,12 +70,10 @@ std::vector<ReportHandler> Handlers() {
 
 Tprintpowerys::Tprintpowerys(TADOConnection& connection) {
   setObjectName(QStringLiteral("printpowerys"));
-  DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from powerys"),
-                     RangeFields() + QStringList{QStringLiteral("phase_angle")} +
-                         VoltageToTimeFields() +
-                         QStringList{QStringLiteral("bh"), QStringLiteral("max")},
-                     {QStringLiteral("COS"), QStringLiteral("sina")}, Handlers());
+  DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from powerys"), PowerYsTable,
+                     ColumnNames(PowerYsTable), {QStringLiteral("COS"), QStringLiteral("sina")},
+                     Handlers());
   BuildPowerReport(*this, ADOQuery1,
-                   {frame, QPageSize::A4, ReportFont(QStringLiteral("Arial"), 10), 15.6, 20.6, 4.5,
-                    9.3, columns});
+                   {PowerYsTable, frame, QPageSize::A4, ReportFont(QStringLiteral("Arial"), 10),
+                    15.6, 20.6, 4.5, 9.3, columns});
 }

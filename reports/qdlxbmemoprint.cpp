@@ -1,11 +1,14 @@
 #include "reports/qdlxbmemoprint.h"
 
+#include "link/storedtables.h"
 #include "reports/harmonicreport.h"
 #include "reports/reportquery.h"
 
 Tqdlxbmemoprt* qdlxbmemoprt = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqdlxbmemoprt",
@@ -28,27 +31,26 @@ constexpr ReportFrame frame{
 };
 
 constexpr HarmonicColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "Id"), HarmonicCell::RecordField, "mode", 0.6},
-    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "numer of harmonic"), HarmonicCell::OrderCaption, nullptr,
-     1.2},
-    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "current"), HarmonicCell::OrderField, "current"},
+    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "Id"), HarmonicCell::RecordField, RecordNumber, 0.6},
+    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "numer of harmonic"), HarmonicCell::OrderCaption, {}, 1.2},
+    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "current"), HarmonicCell::HarmonicField, {}},
     {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "harmonic　％"), HarmonicCell::OrderField, "xb"},
-    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "F THD　％"), HarmonicCell::RecordField, "THD_F"},
-    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "R THD　％"), HarmonicCell::RecordField, "THD_R"},
+    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "F THD　％"), HarmonicCell::RecordField, ThdF},
+    {QT_TRANSLATE_NOOP("Tqdlxbmemoprt", "R THD　％"), HarmonicCell::RecordField, ThdR},
 };
+static_assert(PrintsColumnsOf(DlxbmemoTable, columns));
 }  // namespace
 
 Tqdlxbmemoprt::Tqdlxbmemoprt(TADOConnection& connection) {
   setObjectName(QStringLiteral("qdlxbmemoprt"));
   const std::vector<ReportHandler> handlers{
-      {"ADOQuery1current1GetText", WindowRule(CurrentRule), Numbered(QStringLiteral("current"))},
-      {"ADOQuery1xbGetText", PercentRule(9), Numbered(QStringLiteral("xb"))},
-      {"ADOQuery1THD_FGetText",
-       WindowRule(DistortionRule),
-       {QStringLiteral("THD_F"), QStringLiteral("THD_R")}},
+      {"ADOQuery1current1GetText", WindowRule(CurrentRule), Harmonics(), {}},
+      {"ADOQuery1xbGetText", PercentRule, {}, Numbered(QStringLiteral("xb"))},
+      {"ADOQuery1THD_FGetText", WindowRule(DistortionRule), {ThdF, ThdR}, {}},
   };
   DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from dlxbmemo order by rq "),
-                     StoredHarmonicFields(QStringLiteral("current")),
+                     DlxbmemoTable, RangeColumnsFirst(DlxbmemoTable),
                      Numbered(QStringLiteral("xb")), handlers);
-  BuildHarmonicReport(*this, ADOQuery1, {frame, 15.6, 6.1, 120.4, 10.6, true, columns});
+  BuildHarmonicReport(*this, ADOQuery1,
+                      {DlxbmemoTable, frame, 15.6, 6.1, 120.4, 10.6, true, columns});
 }

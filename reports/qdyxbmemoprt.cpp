@@ -1,11 +1,14 @@
 #include "reports/qdyxbmemoprt.h"
 
+#include "link/storedtables.h"
 #include "reports/harmonicreport.h"
 #include "reports/reportquery.h"
 
 Tqdyxbmemo* qdyxbmemo = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqdyxbmemo",
@@ -28,27 +31,26 @@ constexpr ReportFrame frame{
 };
 
 constexpr HarmonicColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "Id"), HarmonicCell::RecordField, "mode", 0.6},
-    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "numer of harmonic"), HarmonicCell::OrderCaption, nullptr,
-     1.2},
-    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "voltage"), HarmonicCell::OrderField, "vol"},
+    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "Id"), HarmonicCell::RecordField, RecordNumber, 0.6},
+    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "numer of harmonic"), HarmonicCell::OrderCaption, {}, 1.2},
+    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "voltage"), HarmonicCell::HarmonicField, {}},
     {QT_TRANSLATE_NOOP("Tqdyxbmemo", "harmonic　％"), HarmonicCell::OrderField, "xb"},
-    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "F THD　％"), HarmonicCell::RecordField, "THD_F"},
-    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "R THD　％"), HarmonicCell::RecordField, "THD_R"},
+    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "F THD　％"), HarmonicCell::RecordField, ThdF},
+    {QT_TRANSLATE_NOOP("Tqdyxbmemo", "R THD　％"), HarmonicCell::RecordField, ThdR},
 };
+static_assert(PrintsColumnsOf(DyxbmemoTable, columns));
 }  // namespace
 
 Tqdyxbmemo::Tqdyxbmemo(TADOConnection& connection) {
   setObjectName(QStringLiteral("qdyxbmemo"));
   const std::vector<ReportHandler> handlers{
-      {"ADOQuery1vol1GetText", WindowRule(ReportVoltageRule), Numbered(QStringLiteral("vol"))},
-      {"ADOQuery1xbGetText", PercentRule(9), Numbered(QStringLiteral("xb"))},
-      {"ADOQuery1THD_FGetText",
-       WindowRule(DistortionRule),
-       {QStringLiteral("THD_F"), QStringLiteral("THD_R")}},
+      {"ADOQuery1vol1GetText", WindowRule(ReportVoltageRule), Harmonics(), {}},
+      {"ADOQuery1xbGetText", PercentRule, {}, Numbered(QStringLiteral("xb"))},
+      {"ADOQuery1THD_FGetText", WindowRule(DistortionRule), {ThdF, ThdR}, {}},
   };
   DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from dyxbmemo order by rq "),
-                     StoredHarmonicFields(QStringLiteral("vol")), Numbered(QStringLiteral("xb")),
-                     handlers);
-  BuildHarmonicReport(*this, ADOQuery1, {frame, 15.9, 6.6, 121.4, 6.9, false, columns});
+                     DyxbmemoTable, RangeColumnsFirst(DyxbmemoTable),
+                     Numbered(QStringLiteral("xb")), handlers);
+  BuildHarmonicReport(*this, ADOQuery1,
+                      {DyxbmemoTable, frame, 15.9, 6.6, 121.4, 6.9, false, columns});
 }

@@ -1,6 +1,7 @@
 #include "reports/qpowerysmemoprint.h"
 
 #include "link/edition.h"
+#include "link/storedtables.h"
 #include "platform/reporttext.h"
 #include "reports/powerreport.h"
 #include "reports/reportquery.h"
@@ -8,6 +9,8 @@
 Tqpowerysmemoprf* qpowerysmemoprf = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqpowerysmemoprf",
@@ -30,39 +33,39 @@ constexpr ReportFrame frame{
 };
 
 constexpr PowerColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "        Id"), "mode", 0.6},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage                           V"), "voltage"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current                           A"), "current"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage peak                 V"), "volt_peak"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current   peak                 A"), "current_peak"},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "        Id"), RecordNumber, 0.6},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage                           V"), Voltage},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current                           A"), Current},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage peak                 V"), VoltagePeak},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current   peak                 A"), CurrentPeak},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "      cosФ"), "COS"},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "              sinФ"), "sina"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "phase angle      Ф        。"), "phase_angle"},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "phase angle      Ф        。"), PhaseAngle},
     {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "frequency                                 Hz"),
-     "frequency", 1.05},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current    min                  A"), "current_min"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage   min                    V"), "voltage_min"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current  peak      min          A"),
-     "current_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage  peak       min          V"), "volt_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current   max                    A"), "current_max"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage     max                   V"), "voltage_max"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current  peak     max        A"), "current_peak_max"},
-    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage  peak     max         V"), "volt_peak_max"},
+     Frequency, 1.05},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current    min                  A"), CurrentMin},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage   min                    V"), VoltageMin},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current  peak      min          A"), CurrentPeakMin},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage  peak       min          V"), VoltagePeakMin},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current   max                    A"), CurrentMax},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage     max                   V"), VoltageMax},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "current  peak     max        A"), CurrentPeakMax},
+    {QT_TRANSLATE_NOOP("Tqpowerysmemoprf", "voltage  peak     max         V"), VoltagePeakMax},
 };
+static_assert(PrintsColumnsOf(PowerysmemoTable, columns));
 // The Chinese edition prints the phase angle with one decimal, as the other reports do.
 std::vector<ReportHandler> Handlers() {
   const TValueKind phaseAngle =
       CurrentEdition() == Edition::Chinese ? vkOneDecimal : vkThreeDecimals;
   return WithPeakAndCurrentHandlers({
-      {"ADOQuery1voltageGetText", WindowRule(ReportVoltageRule),
-       WithExtremes(QStringLiteral("voltage"))},
-      {"ADOQuery1COSGetText", CosineRule, {QStringLiteral("Cos")}},
-      {"ADOQuery1sinaGetText", SineRule, {QStringLiteral("sina")}},
+      {"ADOQuery1voltageGetText", WindowRule(ReportVoltageRule), Triple(Voltage), {}},
+      {"ADOQuery1COSGetText", CosineRule, {}, {QStringLiteral("Cos")}},
+      {"ADOQuery1sinaGetText", SineRule, {}, {QStringLiteral("sina")}},
       {"ADOQuery1phase_angleGetText",
        WindowRule(RuleOf(PhaseAngleWindow, phaseAngle)),
-       {QStringLiteral("phase_angle")}},
-      {"ADOQuery1frequencyGetText", WindowRule(FrequencyRule), {QStringLiteral("frequency")}},
+       {PhaseAngle},
+       {}},
+      {"ADOQuery1frequencyGetText", WindowRule(FrequencyRule), {Frequency}, {}},
   });
 }
 
@@ -71,13 +74,9 @@ std::vector<ReportHandler> Handlers() {
 Tqpowerysmemoprf::Tqpowerysmemoprf(TADOConnection& connection) {
   setObjectName(QStringLiteral("qpowerysmemoprf"));
   DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from powerysmemo"),
-                     RangeFields() +
-                         QStringList{QStringLiteral("mode"), QStringLiteral("power_factor"),
-                                     QStringLiteral("phase_angle")} +
-                         VoltageToTimeFields() +
-                         QStringList{QStringLiteral("bh"), QStringLiteral("max")},
+                     PowerysmemoTable, RangeColumnsFirst(PowerysmemoTable),
                      {QStringLiteral("Cos"), QStringLiteral("sina")}, Handlers());
   BuildPowerReport(*this, ADOQuery1,
-                   {frame, QPageSize::A4, ReportFont(QStringLiteral("Arial"), 10), 16.7, 19.6, 4.5,
-                    10.6, columns});
+                   {PowerysmemoTable, frame, QPageSize::A4, ReportFont(QStringLiteral("Arial"), 10),
+                    16.7, 19.6, 4.5, 10.6, columns});
 }

@@ -5,25 +5,27 @@
 #include <exception>
 #include <optional>
 
-#include "link/fielddisplayhandlers.h"
+#include "link/displayhandlers.h"
 #include "platform/adodataset.h"
 #include "platform/errors.h"
 
 namespace {
 
-double FloatOf(const TField& field, const char* column) {
-  return field.DataSet()->FieldByName(QLatin1String(column))->AsFloat();
+double FloatOf(const TField& field, const QString& column) {
+  return field.DataSet()->FieldByName(column)->AsFloat();
 }
 
-TFieldGetTextEvent TrigHandler(Trig function) {
-  return [function](TField* Sender, QString& Text, bool) {
-    Text = ReportTrigText(function, FloatOf(*Sender, "phase_angle"), FloatOf(*Sender, "voltage"),
-                          FloatOf(*Sender, "current"));
-  };
+TFieldGetTextEvent TrigHandler(Trig function, const TableDescription& table) {
+  return
+      [function, phaseAngle = table.Name(Column::PhaseAngle), voltage = table.Name(Column::Voltage),
+       current = table.Name(Column::Current)](TField* Sender, QString& Text, bool) {
+        Text = ReportTrigText(function, FloatOf(*Sender, phaseAngle), FloatOf(*Sender, voltage),
+                              FloatOf(*Sender, current));
+      };
 }
 
-// The percent cell of harmonic order: "----" when the text cannot be made, "0" when that is
-// because the fundamental is 0.
+// The percent cell of harmonic order, harmonic 1 being the data set's field at the position
+// fundamental: "----" when the text cannot be made, "0" when that is because the fundamental is 0.
 TFieldGetTextEvent PercentHandler(int fundamental, int order, bool general) {
   return [=](TField* Sender, QString& Text, bool) {
     std::optional<double> f;
@@ -37,33 +39,46 @@ TFieldGetTextEvent PercentHandler(int fundamental, int order, bool general) {
   };
 }
 
-TFieldGetTextEvent Handler(const ReportRule& rule, int order) {
+// The position of the table's harmonic 1 among the data set's fields.
+int FundamentalPosition(const TCustomADODataSet& dataSet, const TableDescription& table) {
+  const TField* fundamental = dataSet.FieldByName(table.Name(Harmonic(1)));
+  int position = 0;
+  while (dataSet.Fields(position) != fundamental) ++position;
+  return position;
+}
+
+TFieldGetTextEvent Handler(const ReportRule& rule, int order, const TCustomADODataSet& dataSet,
+                           const TableDescription& table) {
   switch (rule.type) {
     case ReportRule::Window:
-      return KeepingTextOnFailure(WindowGetText(rule.window));
+      return KeepingTextOnFailure(WindowGetText(rule.window, table));
     case ReportRule::Cosine:
-      return TrigHandler(Trig::Cosine);
+      return TrigHandler(Trig::Cosine, table);
     case ReportRule::Sine:
-      return TrigHandler(Trig::Sine);
+      return TrigHandler(Trig::Sine, table);
     case ReportRule::Percent:
-      return PercentHandler(rule.fundamental, order, false);
+      return PercentHandler(FundamentalPosition(dataSet, table), order, false);
     case ReportRule::GeneralPercent:
-      return PercentHandler(rule.fundamental, order, true);
+      return PercentHandler(FundamentalPosition(dataSet, table), order, true);
   }
   return {};
 }
 
 }  // namespace
 
-void BindReportHandlers(TCustomADODataSet& dataSet, std::span<const ReportHandler> handlers) {
+void BindReportHandlers(TCustomADODataSet& dataSet, const TableDescription& table,
+                        std::span<const ReportHandler> handlers) {
   for (const ReportHandler& handler : handlers) {
-    for (int i = 0; i < handler.fields.size(); ++i) {
-      TField* field = dataSet.FindField(handler.fields[i]);
+    QStringList fields;
+    for (Column column : handler.columns) fields << table.Name(column);
+    fields << handler.calculatedFields;
+    for (int i = 0; i < fields.size(); ++i) {
+      TField* field = dataSet.FindField(fields[i]);
       if (field == nullptr) {
         throw DatabaseError(dataSet.Name().toStdString() + ": " + handler.name + ": Field '" +
-                            handler.fields[i].toStdString() + "' not found");
+                            fields[i].toStdString() + "' not found");
       }
-      field->OnGetText = Handler(handler.rule, i + 1);
+      field->OnGetText = Handler(handler.rule, i + 1, dataSet, table);
     }
   }
 }

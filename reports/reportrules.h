@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
 
-#include "link/fielddisplay.h"
 #include "link/phasetrig.h"
+#include "link/quantitytext.h"
+#include "link/recordtables.h"
 
 class TCustomADODataSet;
 
@@ -19,36 +21,35 @@ inline constexpr QuantityRule ReportVoltageRule = RuleOf(ReportVoltageWindow, vk
 struct ReportRule {
   enum Type {
     Window,          // the window rule
-    Cosine,          // cos and sin of the record's phase_angle
+    Cosine,          // cos and sin of the record's phase angle
     Sine,            //
     Percent,         // harmonic n over harmonic 1, with the vkPercent text
     GeneralPercent,  // the same as the shortest general number
   };
   Type type;
   QuantityRule window{};  // the window rule's window and kind
-  int fundamental = 0;    // the percent rules: the field position of harmonic 1
 };
 
 constexpr ReportRule WindowRule(QuantityRule rule) { return {ReportRule::Window, rule}; }
 inline constexpr ReportRule CosineRule{ReportRule::Cosine};
 inline constexpr ReportRule SineRule{ReportRule::Sine};
-constexpr ReportRule PercentRule(int fundamental) { return {ReportRule::Percent, {}, fundamental}; }
-constexpr ReportRule GeneralPercentRule(int fundamental) {
-  return {ReportRule::GeneralPercent, {}, fundamental};
-}
+inline constexpr ReportRule PercentRule{ReportRule::Percent};
+inline constexpr ReportRule GeneralPercentRule{ReportRule::GeneralPercent};
 
-// A display handler of a report (e.g. ADOQuery1true_powerGetText) and the fields bound to it. The
-// percent rules take harmonic n of the n-th field (xb1 to xb20) from the field position
-// fundamental + n - 1.
+// A display handler of a report (e.g. ADOQuery1true_powerGetText) and the fields bound to it: the
+// columns of the report's table, then calculated fields by their names. The percent rules take
+// harmonic n of the n-th calculated field (xb1 to xb20) from the query's harmonic n.
 struct ReportHandler {
   const char* name;
   ReportRule rule;
-  QStringList fields;
+  std::vector<Column> columns;
+  QStringList calculatedFields;
 };
 
-// Binds each handler to the data set's fields of its names. Throws DatabaseError, naming the
-// handler, for a field the data set does not declare.
-void BindReportHandlers(TCustomADODataSet& dataSet, std::span<const ReportHandler> handlers);
+// Binds each handler to the data set's fields, the columns by their names in the table. Throws
+// DatabaseError, naming the handler, for a field the data set does not declare.
+void BindReportHandlers(TCustomADODataSet& dataSet, const TableDescription& table,
+                        std::span<const ReportHandler> handlers);
 
 // cos or sin of a phase angle in degrees: OutOfRangeText outside -180 to 180, "0" for a record
 // whose voltage and current are both 0, else the value's FormatValue text with three decimals.

@@ -1,5 +1,6 @@
 #include "reports/threepowerysprint.h"
 
+#include "link/livetables.h"
 #include "platform/reporttext.h"
 #include "reports/powerreport.h"
 #include "reports/reportquery.h"
@@ -7,6 +8,8 @@
 Tqthreepower* qthreepower = nullptr;
 
 namespace {
+
+using enum Column;
 
 constexpr ReportFrame frame{
     .context = "Tqthreepower",
@@ -29,43 +32,46 @@ constexpr ReportFrame frame{
 };
 
 constexpr PowerColumn columns[] = {
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage                           V"), "voltage"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current                           A"), "current"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage peak                   V"), "volt_peak"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current peak                A"), "current_peak"},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage                           V"), Voltage},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current                           A"), Current},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage peak                   V"), VoltagePeak},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current peak                A"), CurrentPeak},
     {QT_TRANSLATE_NOOP("Tqthreepower", "         cosФ"), "cos"},
     {QT_TRANSLATE_NOOP("Tqthreepower", "        sinФ"), "sin"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "phase angle      Ф        o"), "phase_angle"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", " power                         kW"), "true_power"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent power             kVA"), "appear_power"},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "phase angle      Ф        o"), PhaseAngle},
+    {QT_TRANSLATE_NOOP("Tqthreepower", " power                         kW"), ActivePower},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent power             kVA"), ApparentPower},
     {QT_TRANSLATE_NOOP("Tqthreepower", "frequency                                    Hz"),
-     "frequency"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "  power     min                     kW"), "true_power_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent  power      min       kVA"), "app_power_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current     min                      A"), "current_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage      min                       V"), "voltage_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current  peak      min          A"), "current_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage  peak     min          V"), "volt_peak_min"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", " power     max                    kW"), "true_power_max"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent power       max       kVA"), "app_power_max"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current     max                      A"), "current_max"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage     max                      V"), "voltage_max"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "current  peak      max          A"), "current_peak_max"},
-    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage peak       max         V"), "volt_peak_max"},
+     Frequency},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "  power     min                     kW"), ActivePowerMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent  power      min       kVA"), ApparentPowerMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current     min                      A"), CurrentMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage      min                       V"), VoltageMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current  peak      min          A"), CurrentPeakMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage  peak     min          V"), VoltagePeakMin},
+    {QT_TRANSLATE_NOOP("Tqthreepower", " power     max                    kW"), ActivePowerMax},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "apparent power       max       kVA"), ApparentPowerMax},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current     max                      A"), CurrentMax},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage     max                      V"), VoltageMax},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "current  peak      max          A"), CurrentPeakMax},
+    {QT_TRANSLATE_NOOP("Tqthreepower", "voltage peak       max         V"), VoltagePeakMax},
 };
+static_assert(PrintsColumnsOf(ThreePowerYsTable, columns));
 std::vector<ReportHandler> Handlers() {
   return WithPeakAndCurrentHandlers({
-      {"ADOQuery1true_powerGetText", WindowRule(ThreePhasePowerRule),
-       WithExtremes(QStringLiteral("true_power")) + QStringList{QStringLiteral("appear_power"),
-                                                                QStringLiteral("app_power_max"),
-                                                                QStringLiteral("app_power_min")}},
-      {"ADOQuery1voltageGetText", WindowRule(VoltageRule), WithExtremes(QStringLiteral("voltage"))},
-      {"ADOQuery1phase_angleGetText", WindowRule(PhaseAngleRule), {QStringLiteral("phase_angle")}},
+      {"ADOQuery1true_powerGetText",
+       WindowRule(ThreePhasePowerRule),
+       {ActivePower, ActivePowerMax, ActivePowerMin, ApparentPower, ApparentPowerMax,
+        ApparentPowerMin},
+       {}},
+      {"ADOQuery1voltageGetText", WindowRule(VoltageRule), Triple(Voltage), {}},
+      {"ADOQuery1phase_angleGetText", WindowRule(PhaseAngleRule), {PhaseAngle}, {}},
       {"ADOQuery1frequencyGetText",
        WindowRule(RuleOf(ThreePhaseReportFrequencyWindow, vkOneDecimal)),
-       {QStringLiteral("frequency")}},
-      {"ADOQuery1sinGetText", SineRule, {QStringLiteral("sin")}},
-      {"ADOQuery1cosGetText", CosineRule, {QStringLiteral("cos")}},
+       {Frequency},
+       {}},
+      {"ADOQuery1sinGetText", SineRule, {}, {QStringLiteral("sin")}},
+      {"ADOQuery1cosGetText", CosineRule, {}, {QStringLiteral("cos")}},
   });
 }
 
@@ -73,15 +79,10 @@ std::vector<ReportHandler> Handlers() {
 
 Tqthreepower::Tqthreepower(TADOConnection& connection) {
   setObjectName(QStringLiteral("qthreepower"));
-  DeclareReportQuery(
-      ADOQuery1, connection, QStringLiteral("select * from threepowerys"),
-      ThreePhaseRangeFields() + QStringList{QStringLiteral("phase_angle")} +
-          WithExtremes(QStringLiteral("true_power")) +
-          QStringList{QStringLiteral("appear_power"), QStringLiteral("app_power_max"),
-                      QStringLiteral("app_power_min")} +
-          VoltageToTimeFields() + QStringList{QStringLiteral("max")},
-      {QStringLiteral("sin"), QStringLiteral("cos")}, Handlers());
+  DeclareReportQuery(ADOQuery1, connection, QStringLiteral("select * from threepowerys"),
+                     ThreePowerYsTable, ColumnNames(ThreePowerYsTable),
+                     {QStringLiteral("sin"), QStringLiteral("cos")}, Handlers());
   BuildPowerReport(*this, ADOQuery1,
-                   {frame, QPageSize::A3, ReportFont(QStringLiteral("Arial"), 10), 19.8, 19.6, 6.9,
-                    10.6, columns});
+                   {ThreePowerYsTable, frame, QPageSize::A3,
+                    ReportFont(QStringLiteral("Arial"), 10), 19.8, 19.6, 6.9, 10.6, columns});
 }

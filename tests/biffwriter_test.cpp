@@ -10,23 +10,13 @@
 #include <vector>
 
 #include "platform/daycount.h"
+#include "support/filebytes.h"
 #include "support/sheetreader.h"
 
 namespace {
 
 using Cells = std::vector<SheetCell>;
 using Empty = ReadCell::Empty;
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 QStringList FolderEntries(const QTemporaryDir& folder) {
   return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

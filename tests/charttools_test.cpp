@@ -6,7 +6,7 @@
 #include <qcustomplot.h>
 #include <QFrame>
 
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/barchart.h"
 #include "platform/stripchart.h"
 #include "support/viewwindow.h"

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "support/filebytes.h"
 #include "support/sheetreader.h"
 
 namespace {
@@ -32,11 +33,6 @@ qsizetype OpenFileCount() {
   return QDir(QStringLiteral("/proc/self/fd"))
       .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
       .size();
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The application's temporary files go to a folder of the test's own, watched for leftovers.

@@ -7,20 +7,14 @@
 #include <QTemporaryDir>
 
 #include "platform/errors.h"
+#include "support/filebytes.h"
 
 namespace {
 
 class IniFileTest : public testing::Test {
  protected:
-  void Write(const QByteArray& content) {
-    QFile file(path_);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  QByteArray Content() const {
-    QFile file(path_);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  void Write(const QByteArray& content) { WriteFile(path_, content); }
+  QByteArray Content() const { return FileBytes(path_); }
 
   // The file as it stands now: an object reads it once, when it is made.
   TIniFile Ini() const { return TIniFile(path_); }

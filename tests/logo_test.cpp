@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "support/filebytes.h"
+
 namespace {
 
 // Left half red, right half blue: colours that survive JPEG compression recognisably.
@@ -39,14 +41,8 @@ class LogoTest : public testing::Test {
     return path;
   }
   QString Write(const char* name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
-  }
-  QByteArray Read(const QString& path) const {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    WriteFile(Path(name), bytes);
+    return Path(name);
   }
 
   QTemporaryDir dir_;
@@ -78,11 +74,11 @@ TEST_F(LogoTest, FilesWithoutAPictureGiveNone) {
   const std::pair<const char*, QByteArray> cases[] = {
       {"garbage.jpg", QByteArray("this is no picture at all, just some text")},
       {"empty.jpg", QByteArray()},
-      {"header-only.jpg", Read(jpeg).left(20)},
-      {"bitmap-named.jpg", Read(bitmap)},
-      {"jpeg-named.bmp", Read(jpeg)},
-      {"jpeg-named.png", Read(jpeg)},
-      {"no-extension", Read(jpeg)},
+      {"header-only.jpg", FileBytes(jpeg).left(20)},
+      {"bitmap-named.jpg", FileBytes(bitmap)},
+      {"jpeg-named.bmp", FileBytes(jpeg)},
+      {"jpeg-named.png", FileBytes(jpeg)},
+      {"no-extension", FileBytes(jpeg)},
   };
   for (const auto& [name, bytes] : cases) {
     EXPECT_TRUE(LoadLogoPicture(Write(name, bytes)).isNull()) << name;
@@ -92,7 +88,7 @@ TEST_F(LogoTest, FilesWithoutAPictureGiveNone) {
 }
 
 TEST_F(LogoTest, HugeFilesAndPicturesGiveNone) {
-  const QByteArray jpeg = Read(Save(TwoColourPicture(), "good.jpg", "JPG"));
+  const QByteArray jpeg = FileBytes(Save(TwoColourPicture(), "good.jpg", "JPG"));
   // A good picture with 64 MiB of anything after it: the file is not read.
   const QString large = Write("large.jpg", jpeg);
   QFile grown(large);
@@ -135,7 +131,7 @@ TEST_F(LogoTest, AProgressiveJpegWithEndlessScansGivesNone) {
 }
 
 TEST_F(LogoTest, AJpegCutInItsPictureDataShowsWhatItHas) {
-  const QByteArray whole = Read(Save(TwoColourPicture(), "whole.jpg", "JPG"));
+  const QByteArray whole = FileBytes(Save(TwoColourPicture(), "whole.jpg", "JPG"));
   const QImage logo = DecodeJpeg(whole.left(whole.size() - 40));
   EXPECT_EQ(logo.size(), QSize(40, 20));
 }

@@ -22,7 +22,7 @@
 #include "link/edition.h"
 #include "link/settings.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/dbgrid.h"
 #include "platform/inifile.h"
 #include "platform/mscomm.h"

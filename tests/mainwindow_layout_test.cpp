@@ -16,7 +16,7 @@
 #include "link/edition.h"
 #include "link/linebuffer.h"
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/datasource.h"
 #include "platform/dbedit.h"
 #include "platform/dbgrid.h"

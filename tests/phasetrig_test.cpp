@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "link/fielddisplay.h"
 #include "link/livetexts.h"
+#include "link/quantitytext.h"
 
 namespace {
 

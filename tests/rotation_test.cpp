@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "mainwindow/harmonicselection.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "support/readoutface.h"
 #include "support/viewwindow.h"
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "link/livetables.h"
+#include "link/storedtables.h"
 #include "platform/adotable.h"
 #include "support/databasefixture.h"
 
@@ -171,6 +173,54 @@ TEST_F(Schema, EveryTableHasItsColumnsInOrderWithTheirTypes) {
   for (const TableCase& c : Tables()) {
     SCOPED_TRACE(c.table.toStdString());
     EXPECT_EQ(ColumnsOf(c.table), c.columns);
+  }
+}
+
+// The program takes the tables' column names, order and positions from their descriptions.
+const TableDescription* const describedTables[] = {
+    &PowerTable,     &PowerYsTable,     &ThreePowerYsTable,
+    &DlxbTable,      &DyxbTable,        &MemosTable,
+    &PowermemoTable, &PowerysmemoTable, &ThreePowerysmemoTable,
+    &DlxbmemoTable,  &DyxbmemoTable};
+
+QString SchemaType(ColumnType type) {
+  switch (type) {
+    case ColumnType::SmallInt:
+      return QStringLiteral("SMALLINT");
+    case ColumnType::Integer:
+      return QStringLiteral("INTEGER");
+    case ColumnType::Double:
+      return QStringLiteral("DOUBLE");
+    case ColumnType::Text40:
+      return QStringLiteral("TEXT(40)");
+    case ColumnType::Counter:
+      return QStringLiteral("COUNTER");
+    case ColumnType::Calculated:
+      break;
+  }
+  return QString();
+}
+
+TEST_F(Schema, HoldsTheDescribedTablesAndTemp) {
+  QStringList expected{"temp", "sqlite_sequence"};
+  for (const TableDescription* table : describedTables) expected << table->name;
+  QStringList tables = Strings(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+  tables.sort();
+  expected.sort();
+  EXPECT_EQ(tables, expected);
+}
+
+// Every column of a description but the calculated fields, in the description's order.
+TEST_F(Schema, EveryTableHasTheColumnsOfItsDescription) {
+  for (const TableDescription* table : describedTables) {
+    SCOPED_TRACE(table->name);
+    Columns described;
+    for (const ColumnDescription& column : table->columns) {
+      if (column.type != ColumnType::Calculated) {
+        described.push_back({QString::fromUtf8(column.name), SchemaType(column.type)});
+      }
+    }
+    EXPECT_EQ(ColumnsOf(QString::fromUtf8(table->name)), described);
   }
 }
 

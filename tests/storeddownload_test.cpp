@@ -14,7 +14,7 @@
 #include "link/datastruct.h"
 #include "link/framedecoding.h"
 #include "link/storedframemaps.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/field.h"
 #include "simulator/metersimulation.h"
 #include "support/batchwindow.h"

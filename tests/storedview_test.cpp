@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "mainwindow/harmonicselection.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/barchart.h"
 #include "support/framebuilder.h"
 #include "support/readoutface.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "mainwindow/harmonicselection.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "mainwindow/rotation.h"
 #include "support/readoutface.h"
 #include "support/viewwindow.h"

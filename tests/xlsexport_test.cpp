@@ -15,6 +15,7 @@
 #include "platform/daycount.h"
 #include "reports/exporttexts.h"
 #include "support/databasefixture.h"
+#include "support/filebytes.h"
 #include "support/sheetreader.h"
 
 namespace {
@@ -61,17 +62,6 @@ QByteArray TitleRow(const QStringList& titles) {
   for (int column = 0; column < titles.size(); ++column)
     bytes += TextCell(0, static_cast<quint16>(column), titles[column].toLatin1());
   return bytes;
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 const QStringList suffixes{"_power.xls",

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "mainwindow/main.h"
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 #include "platform/adoconnection.h"
 #include "platform/dbgrid.h"
 #include "platform/programfolder.h"

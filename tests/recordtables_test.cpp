@@ -1,7 +1,8 @@
-#include "link/fieldlists.h"
+#include "link/recordtables.h"
 
 #include <gtest/gtest.h>
 
+#include "link/displayhandlers.h"
 #include "link/edition.h"
 #include "support/databasefixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(FieldListsTest, PositionsAndHeadingsAreThoseTheProgramWritesAndShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " at " << c.position);
-    const FieldListEntry& field = FieldList(c.table)[c.position];
+    const ColumnDescription& field = FieldList(c.table)[c.position];
     EXPECT_STREQ(field.name, c.name);
     SetEdition(Edition::Chinese);
     EXPECT_EQ(FieldHeading(field), QString::fromUtf8(c.chineseHeading));

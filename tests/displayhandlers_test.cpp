@@ -1,4 +1,4 @@
-#include "link/fielddisplayhandlers.h"
+#include "link/displayhandlers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "link/fielddisplay.h"
+#include "link/quantitytext.h"
 
 #include "link/phasetrig.h"
 #include "platform/daycount.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/meterdisplay.h"
+#include "mainwindow/mainwindowdisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "link/fielddisplay.h"
+#include "link/quantitytext.h"
 
 #include <gtest/gtest.h>
 
