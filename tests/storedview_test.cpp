@@ -78,14 +78,18 @@ class StoredViewTest : public testing::TestWithParam<Edition> {
     return w.Find<T>(name);
   }
   QTabWidget* Pages() const { return Find<QTabWidget>("PageControl4"); }
-  // Shows one stored record in MEMOs as its grid's click does, PageControl4 on the given page
-  // with every tab shown as at start.
-  void ShowRecord(const Bytes& frame, int page) {
-    w.Feed(frame);
+  // Shows a row of MEMOs as its grid's click does, PageControl4 on the given page with every tab
+  // shown as at start.
+  void ShowRow(int row, int page) {
     QTabWidget* pages = Pages();
     for (int p = 0; p < pages->count(); ++p) pages->setTabVisible(p, true);
     pages->setCurrentIndex(page);
-    w.ClickRow("DBGrid6", 0);
+    w.ClickRow("DBGrid6", row);
+  }
+  // The same for one stored record in MEMOs.
+  void ShowRecord(const Bytes& frame, int page) {
+    w.Feed(frame);
+    ShowRow(0, page);
   }
   std::vector<int> TabPages() const {
     std::vector<int> shown;
@@ -180,19 +184,12 @@ TEST_P(StoredViewTest, ARecordAfterAnotherShowsThePageItsModeKeepsOrOffers) {
   const std::vector<int> kept[] = {Range(0, 8), Join(Range(0, 3), Range(8, 10)), Range(0, 10),
                                    Range(14, 16), Range(11, 13)};
   const int fallback[] = {4, 8, 4, 14, 11};
-  // The record of the mode shown on the page, every tab shown before, as at start.
-  const auto showAlone = [&](int mode, int page) {
-    QTabWidget* pages = Pages();
-    for (int p = 0; p < pages->count(); ++p) pages->setTabVisible(p, true);
-    pages->setCurrentIndex(page);
-    w.ClickRow("DBGrid6", mode - 1);
-  };
   for (int start = 0; start < Pages()->count(); ++start) {
     for (int first = 1; first <= 5; ++first) {
       for (int second = 1; second <= 5; ++second) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << first << " on page " << start << ", then mode " << second);
-        showAlone(first, start);
+        ShowRow(first - 1, start);
         const int firstPage = Pages()->currentIndex();
         w.ClickRow("DBGrid6", second - 1);
         const std::vector<int>& keeps = kept[second - 1];
@@ -201,8 +198,9 @@ TEST_P(StoredViewTest, ARecordAfterAnotherShowsThePageItsModeKeepsOrOffers) {
         ASSERT_EQ(Pages()->currentIndex(), page);
         const QString face = FaceState(window);
         const std::vector<int> tabs = TabPages();
-        showAlone(second, page);
-        EXPECT_EQ(face, FaceState(window)) << "the readout of the page as shown alone";
+        ShowRow(second - 1, page);
+        EXPECT_EQ(face.toStdString(), FaceState(window).toStdString())
+            << "the readout of the page as shown alone";
         EXPECT_EQ(tabs, TabPages());
       }
     }
@@ -241,10 +239,7 @@ TEST_P(StoredViewTest, APowerRecordAfterAHarmonicOneShowsItsPowerPage) {
   w.Feed(OneRecordOfEachMode());
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.first << ", then mode " << c.second);
-    QTabWidget* pages = Pages();
-    for (int p = 0; p < pages->count(); ++p) pages->setTabVisible(p, true);
-    pages->setCurrentIndex(c.start);
-    w.ClickRow("DBGrid6", c.first - 1);
+    ShowRow(c.first - 1, c.start);
     ReferenceFace expected(window);
     expected.Preset(c.preset.first, c.preset.second);
     for (int row = 1; row <= 3; ++row) {
@@ -252,9 +247,9 @@ TEST_P(StoredViewTest, APowerRecordAfterAHarmonicOneShowsItsPowerPage) {
       expected.Row(ColumnText(c.second, column), row, code);
     }
     w.ClickRow("DBGrid6", c.second - 1);
-    EXPECT_EQ(pages->currentIndex(), c.page);
-    EXPECT_FALSE(pages->widget(c.page)->isHidden());
-    EXPECT_EQ(FaceState(window), expected.State());
+    EXPECT_EQ(Pages()->currentIndex(), c.page);
+    EXPECT_FALSE(Pages()->widget(c.page)->isHidden());
+    EXPECT_EQ(FaceState(window).toStdString(), expected.State().toStdString());
   }
 }
 
