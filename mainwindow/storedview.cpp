@@ -178,15 +178,20 @@ void ShowActivePage(Tfrmmain& frmmain) {
 
 void ShowModePages(Tfrmmain& frmmain, const StoredModeView& view) {
   QTabWidget& pages = *frmmain.Controls().PageControl4;
-  // Hiding the active page's tab makes another page active; the page display below shows the
-  // page that is active in the end.
+  // A page whose tab is hidden cannot be made active, so the mode's tabs show before the active
+  // page is corrected, and the others hide after it. Hiding the active page's tab makes the next
+  // page with a tab active; the page display below shows the page that is active in the end.
   const QSignalBlocker quiet(&pages);
+  const auto showTabs = [&](bool shown) {
+    for (int page = 0; page < PageCount; ++page) {
+      if (Holds(view.tabPages, page) == shown) pages.setTabVisible(page, shown);
+    }
+  };
+  showTabs(true);
   if (!Holds(view.keptPages, pages.currentIndex())) pages.setCurrentIndex(view.fallbackPage);
   frmmain.Display().SetStatusTitle(StoredModeTitle(view.map));
   frmmain.Display().ShowModePanels(view.viewCode);
-  for (int page = 0; page < PageCount; ++page) {
-    pages.setTabVisible(page, Holds(view.tabPages, page));
-  }
+  showTabs(false);
 }
 
 }  // namespace

@@ -22,10 +22,16 @@ void TQRCustomText::Bind(TCustomADODataSet*) { metrics_.emplace(Font()); }
 
 void TQRCustomText::AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft,
                             const QRectF& clip) const {
+  AddLine(band, text, topLeft, clip, Font(), *metrics_);
+}
+
+void TQRCustomText::AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft,
+                            const QRectF& clip, const QFont& font,
+                            const ReportTextMetrics& metrics) const {
   if (text.isEmpty()) return;
   band.page.texts.push_back({objectName(), text,
-                             QRectF(topLeft, QSizeF(metrics_->Width(text), metrics_->LineHeight())),
-                             topLeft.y() + metrics_->Ascent(), clip, Font()});
+                             QRectF(topLeft, QSizeF(metrics.Width(text), metrics.LineHeight())),
+                             topLeft.y() + metrics.Ascent(), clip, font});
 }
 
 void TQRCustomText::AddSizedText(TQRBandPrint& band, const QString& text) const {
@@ -33,6 +39,10 @@ void TQRCustomText::AddSizedText(TQRBandPrint& band, const QString& text) const 
 }
 
 void TQRLabel::Print(TQRBandPrint& band) {
+  if (fitToBounds_) {
+    PrintFitted(band);
+    return;
+  }
   if (!wordWrap_ && alignment_ == taLeftJustify) {
     AddSizedText(band, caption_);
     return;
@@ -47,6 +57,23 @@ void TQRLabel::Print(TQRBandPrint& band) {
     if (alignment_ == taCenter) left += (box.width() - Metrics().Width(line)) / 2;
     AddLine(band, line, {left, top}, box & band.box);
     top += Metrics().LineHeight();
+  }
+}
+
+void TQRLabel::PrintFitted(TQRBandPrint& band) {
+  const QRectF box = BoxIn(band);
+  if (!fit_ || fit_->caption != caption_ || fit_->size != box.size() || fit_->font != Font()) {
+    fit_ = Fit{caption_, box.size(), Font(), FitText(caption_, Font(), box.size())};
+  }
+  const FittedText& fitted = fit_->text;
+  const ReportTextMetrics metrics(fitted.font);
+  double top = box.top();
+  if (fitted.lines.size() == 1) top += Metrics().Ascent() - metrics.Ascent();
+  for (const QString& line : fitted.lines) {
+    double left = box.left();
+    if (alignment_ == taCenter) left += (box.width() - metrics.Width(line)) / 2;
+    AddLine(band, line, {left, top}, box & band.box, fitted.font, metrics);
+    top += metrics.LineHeight();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -57,8 +58,11 @@ class TQRCustomText : public TQRPrintable {
  protected:
   void Bind(TCustomADODataSet* dataSet) override;
   const ReportTextMetrics& Metrics() const { return *metrics_; }
-  // Adds one line of text with its top left corner at topLeft; an empty text adds nothing.
+  // Adds one line of text with its top left corner at topLeft, in the control's font or the
+  // given one; an empty text adds nothing.
   void AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft, const QRectF& clip) const;
+  void AddLine(TQRBandPrint& band, const QString& text, QPointF topLeft, const QRectF& clip,
+               const QFont& font, const ReportTextMetrics& metrics) const;
   // Adds text as wide as itself at the control's top left corner, cut off at the band's edges.
   void AddSizedText(TQRBandPrint& band, const QString& text) const;
 
@@ -70,7 +74,9 @@ class TQRCustomText : public TQRPrintable {
 enum TAlignment { taLeftJustify, taCenter };
 
 // A caption. Left-aligned it is as wide as its text; centred, or breaking into lines with word
-// wrap, it keeps its bounds, and lines that start below them do not print.
+// wrap, it keeps its bounds, and lines that start below them do not print. Fitted to its bounds,
+// it prints whole inside them as FitText fits it, in a smaller font where it must: one line on
+// the baseline that a line in the label's own font would have, several lines from the top.
 class TQRLabel : public TQRCustomText {
   Q_OBJECT
 
@@ -83,12 +89,27 @@ class TQRLabel : public TQRCustomText {
   void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+  bool FitToBounds() const { return fitToBounds_; }
+  void SetFitToBounds(bool fitToBounds) { fitToBounds_ = fitToBounds; }
 
  protected:
   void Print(TQRBandPrint& band) override;
 
  private:
+  void PrintFitted(TQRBandPrint& band);
+
+  // The caption as last fitted, kept for the pages after while the caption, the bounds' size and
+  // the font stay the same.
+  struct Fit {
+    QString caption;
+    QSizeF size;
+    QFont font;
+    FittedText text;
+  };
+
   QString caption_;
+  bool fitToBounds_ = false;
+  std::optional<Fit> fit_;
   bool wordWrap_ = false;
   TAlignment alignment_ = taLeftJustify;
 };

@@ -1,12 +1,17 @@
 #include "platform/reporttext.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/reportpage.h"
 
 namespace {
 
 constexpr int measuringDpi = 1200;
+// The smallest size that a fitted text shrinks to, and the step of its shrinking, in points.
+constexpr double smallestPointSize = 5;
+constexpr double shrinkStep = 0.5;
 // Widths are compared with this much slack, so that rounding never breaks a line that fits.
 constexpr double slackMm = 1e-6;
 
@@ -57,6 +62,10 @@ bool ReportTextMetrics::Fits(const QString& text, double width) const {
   return Width(text) <= width + slackMm;
 }
 
+QString ReportTextMetrics::Elided(const QString& text, double width) const {
+  return metrics_.elidedText(text, Qt::ElideRight, width / MmPerDot());
+}
+
 QFont ReportFont(const QString& family, double pointSize, bool bold) {
   QFont font(family);
   font.setPointSizeF(pointSize);
@@ -94,4 +103,22 @@ QStringList WrapText(const QString& text, double width, const ReportTextMetrics&
   }
   if (!line.isEmpty()) lines << line;
   return lines;
+}
+
+FittedText FitText(const QString& text, const QFont& font, const QSizeF& box) {
+  const double smallest = std::min(smallestPointSize, font.pointSizeF());
+  for (double size = font.pointSizeF();; size = std::max(smallest, size - shrinkStep)) {
+    QFont sized = font;
+    sized.setPointSizeF(size);
+    const ReportTextMetrics metrics(sized);
+    QStringList lines = WrapText(text, box.width(), metrics);
+    const auto fitting = std::max<qsizetype>(
+        1, static_cast<qsizetype>(std::floor((box.height() + slackMm) / metrics.LineHeight())));
+    if (lines.size() <= fitting) return {sized, lines};
+    if (size <= smallest) {
+      lines[fitting - 1] =
+          metrics.Elided(lines[fitting - 1] + QLatin1Char(' ') + lines[fitting], box.width());
+      return {sized, lines.first(fitting)};
+    }
+  }
 }

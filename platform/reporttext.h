@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class ReportTextMetrics {
   double Ascent() const;
   double LineHeight() const;
   bool Fits(const QString& text, double width) const;
+  // The text cut at its end, an ellipsis in place of the rest, to be no wider than width.
+  QString Elided(const QString& text, double width) const;
 
  private:
   QFontMetricsF metrics_;
@@ -29,3 +32,15 @@ QFont UnhintedFont(QFont font);
 // blanks keep their measured width, so that a run of blanks may fill lines of its own and push
 // the words behind it down. A word wider than a line breaks between its characters.
 QStringList WrapText(const QString& text, double width, const ReportTextMetrics& metrics);
+
+// A text fitted into a box: the font and the lines it prints in.
+struct FittedText {
+  QFont font;
+  QStringList lines;
+};
+
+// Fits text into a box of the size in millimetres. A text that fits on one line keeps the font;
+// else the font shrinks in steps of half a point, down to 5 pt, until the text's lines (broken
+// as WrapText breaks them) fit the box's height. At 5 pt the lines that fit (at least one) print,
+// the last one ending in an ellipsis.
+FittedText FitText(const QString& text, const QFont& font, const QSizeF& box);

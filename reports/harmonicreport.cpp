@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr FramePlaces places{0.23, 0.45, 0.737, 0.3, 0.55, 0.78};
+constexpr FramePlaces places{0.23, 0.52, 0.737, 0.3, 0.55, 0.78};
 constexpr int rows = 20;
 constexpr double textIndent = 1;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr FramePlaces places{0.25, 0.45, 0.78, 0.3, 0.55, 0.78};
+constexpr FramePlaces places{0.18, 0.52, 0.78, 0.3, 0.55, 0.78};
 
 // A vertical rule through the whole band at x.
 void AddColumnRule(TQRBand* band, const QString& name, double x) {

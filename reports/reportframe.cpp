@@ -22,9 +22,16 @@ TQRLabel* AddLabel(TQRBand* band, const QString& name, const QString& caption, d
   return label;
 }
 
-// A label whose caption the print dialog writes.
-TQRLabel* AddWrittenLabel(TQRBand* band, const char* name, double left, double top) {
-  return AddLabel(band, QLatin1String(name), QLatin1String(name), left, top);
+// The room left between a written label's place and the next label.
+constexpr double placeGap = 1;
+
+// A label whose caption the print dialog writes, fitted to its place: from left to right, and
+// from top to the band's bottom.
+TQRLabel* AddWrittenLabel(TQRBand* band, const char* name, double left, double right, double top) {
+  TQRLabel* label = AddLabel(band, QLatin1String(name), QLatin1String(name), left, top);
+  label->SetBounds(left, top, right - left, band->Height() - top);
+  label->SetFitToBounds(true);
+  return label;
 }
 
 }  // namespace
@@ -47,8 +54,10 @@ void BuildReportFrame(TQuickRep& report, const ReportFrame& frame, double header
                                        ReportText(frame, frame.modeLabelText), 0, line);
   AddLabel(header, QStringLiteral("QRLabel3"), ReportText(frame, frame.modeCaption),
            metrics.Width(modeLabel->Caption()) + 1, line);
-  AddWrittenLabel(header, frame.object, places.object * width, line);
-  AddWrittenLabel(header, frame.serialNumber, places.serialNumber * width, line);
+  AddWrittenLabel(header, frame.object, places.object * width,
+                  places.serialNumber * width - placeGap, line);
+  AddWrittenLabel(header, frame.serialNumber, places.serialNumber * width,
+                  places.pageLine * width - placeGap, line);
 
   double left = places.pageLine * width;
   if (CurrentEdition() == Edition::Chinese) {
@@ -62,19 +71,20 @@ void BuildReportFrame(TQuickRep& report, const ReportFrame& frame, double header
   left += metrics.Width(QLatin1String(widestPageNumber)) + 1;
   const TQRLabel* pageWord = AddLabel(header, QLatin1String(frame.pageWord),
                                       ReportText(frame, frame.pageWordText), left, line);
-  AddWrittenLabel(header, frame.pageTotal, left + metrics.Width(pageWord->Caption()) + 2, line);
+  AddWrittenLabel(header, frame.pageTotal, left + metrics.Width(pageWord->Caption()) + 2, width,
+                  line);
 
   TQRBand* footer = AddBand(report, rbPageFooter, QStringLiteral("PageFooterBand1"), footerHeight);
   auto* rule = new TQRShape(footer, QStringLiteral("QRShape1"));
   rule->SetShape(qrsHorLine);
   rule->SetBounds(0, 0, width, 1);
   const double labels = 1 + (footerHeight - 1 - metrics.LineHeight()) / 2;
-  AddWrittenLabel(footer, frame.operatorLabel, 0, labels);
+  AddWrittenLabel(footer, frame.operatorLabel, 0, places.censor * width - placeGap, labels);
   AddLabel(footer, QLatin1String(frame.censor), ReportText(frame, frame.censorText),
            places.censor * width, labels);
   AddLabel(footer, QLatin1String(frame.approval), ReportText(frame, frame.approvalText),
            places.approval * width, labels);
-  AddWrittenLabel(footer, frame.date, places.date * width, labels);
+  AddWrittenLabel(footer, frame.date, places.date * width, width, labels);
 }
 
 QString ReportText(const ReportFrame& frame, const char* source) {

@@ -46,7 +46,10 @@ struct FramePlaces {
 
 // The frame's page header and page footer bands (PageHeaderBand1, PageFooterBand1, whose rule is
 // QRShape1) in the report's font; in the Chinese edition with the label "第" before the page
-// number. The title is the reports' one font of its own, 宋体 18 pt bold.
+// number. The title is the reports' one font of its own, 宋体 18 pt bold. The labels that the
+// print dialog writes are fitted to their places, down to the band's bottom: the object's and the
+// serial number's each end short of the next place, the operator's short of the censor, and the
+// page total's and the date's at the band's right edge.
 void BuildReportFrame(TQuickRep& report, const ReportFrame& frame, double headerHeight,
                       double footerHeight, const FramePlaces& places);
 

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/errors.h"
@@ -259,6 +260,62 @@ TEST_F(QuickRepTest, WrappedCaptionsPrintLineUnderLineInsideTheirBounds) {
     EXPECT_EQ(printed[i]->text, lines[i]);
     EXPECT_DOUBLE_EQ(printed[i]->box.top(), columnHeaderTop + 0.5 + i * metrics.LineHeight());
     EXPECT_DOUBLE_EQ(printed[i]->clip.bottom(), columnHeaderTop + 16.1);
+  }
+}
+
+TEST_F(QuickRepTest, AFittedCaptionShrinksWrapsAndElidesToStayInsideItsBounds) {
+  // The operator's label, 60 mm wide, in the report's 宋体 9 pt.
+  TQRLabel* label = report.QRLabel4;
+  label->SetFitToBounds(true);
+  const double oneLine = ReportTextMetrics(report.Font()).LineHeight();
+  QFont smallest = report.Font();
+  smallest.setPointSizeF(5);
+  const double smallLine = ReportTextMetrics(smallest).LineHeight();
+  const QString words = QStringLiteral("Induction motor M3, feeder B, north hall; ");
+  struct Case {
+    QString caption;
+    double height;
+    int lines;
+    double smallest;  // the font's size lies between these
+    double largest;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Operator： Wang"), oneLine, 1, 9, 9},
+      {QStringLiteral("Operator： ") + words, oneLine, 1, 5.5, 8.5},
+      {QStringLiteral("Operator： ") + words.repeated(2), 2.2 * oneLine, 2, 5.5, 8.5},
+      {QStringLiteral("Operator： ") + words.repeated(20), 8,
+       static_cast<int>(std::floor(8 / smallLine)), 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    label->SetBounds(0, 2, 60, c.height);
+    label->SetCaption(c.caption);
+    const QRectF bounds(10, footerTop + 2, 60, c.height);
+    report.Prepare();
+    const TQRPage page = report.LayoutPage(1);
+    std::vector<const TQRPage::Text*> printed;
+    for (const TQRPage::Text& text : page.texts) {
+      if (text.name == label->objectName()) printed.push_back(&text);
+    }
+    ASSERT_EQ(static_cast<int>(printed.size()), c.lines);
+    QStringList lines;
+    for (const TQRPage::Text* text : printed) {
+      lines << text->text;
+      EXPECT_TRUE(bounds.contains(text->box)) << text->text.toStdString();
+      EXPECT_EQ(text->clip, bounds);
+      EXPECT_GE(text->font.pointSizeF(), c.smallest);
+      EXPECT_LE(text->font.pointSizeF(), c.largest);
+    }
+    if (c.lines == 1) {
+      EXPECT_DOUBLE_EQ(printed.front()->baseline,
+                       bounds.top() + ReportTextMetrics(report.Font()).Ascent())
+          << "on the line of its own font";
+    }
+    if (c.largest > 5) {
+      EXPECT_EQ(lines.join(' ').simplified(), c.caption.simplified()) << "every word prints";
+    } else {
+      EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << "the rest gives way to an ellipsis";
+    }
   }
 }
 

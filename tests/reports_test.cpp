@@ -556,6 +556,68 @@ TEST_F(ReportsTest, EveryCaptionPrintsWholeInsideItsColumn) {
   }
 }
 
+// Boxes that touch overlap by a rounding error at most.
+bool Overlap(const QRectF& a, const QRectF& b) {
+  const QRectF common = a & b;
+  return common.width() > 1e-6 && common.height() > 1e-6;
+}
+
+bool Inside(const QRectF& box, const QRectF& room) {
+  return room.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box);
+}
+
+TEST_F(ReportsTest, LongHeaderAndFooterTextsPrintWholeWithoutOverlap) {
+  const TTestHeader longTexts{QStringLiteral("Wang Xiaoming, quality assurance department"),
+                              QStringLiteral("Induction motor M3, feeder B, north hall"),
+                              QStringLiteral("K4410-2026-000123456"), QStringLiteral("2026-12-31")};
+  for (const Edition edition : {Edition::English, Edition::Chinese}) {
+    const bool chinese = edition == Edition::Chinese;
+    SetEdition(edition);
+    for (int index = 0; index < 10; ++index) {
+      SCOPED_TRACE(QStringLiteral("%1 %2")
+                       .arg(reportTexts[index].report, chinese ? "Chinese" : "English")
+                       .toStdString());
+      TestHeader = longTexts;
+      Exec(QStringLiteral("delete from memos"));
+      for (const char* table : {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb"}) {
+        Exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+      }
+      Fill(index, index % 5 < 3 ? 40 : 3);
+      const std::vector<TQRPage> pages = PrintThrough(index);
+      ASSERT_EQ(pages.size(), 2u);
+      const TQRPage& page = pages.back();
+      for (auto a = page.texts.begin(); a != page.texts.end(); ++a) {
+        EXPECT_TRUE(Inside(a->box, a->clip))
+            << a->name.toStdString() << " is cut off at " << a->text.toStdString();
+        for (auto b = a + 1; b != page.texts.end(); ++b) {
+          EXPECT_FALSE(Overlap(a->box, b->box))
+              << a->name.toStdString() << " \"" << a->text.toStdString() << "\" overlaps "
+              << b->name.toStdString() << " \"" << b->text.toStdString() << "\"";
+        }
+      }
+      // Each text that the print dialog wrote prints every word of it.
+      const auto [modeLabel, object, serialNumber, pageWord, pageTotal, operatorLabel, censor,
+                  approval, date, pageNumberWord] = reportTexts[index].names;
+      const std::pair<const char*, QString> written[] = {
+          {object, (chinese ? QStringLiteral("测试对象： ") : QStringLiteral("Object： ")) +
+                       longTexts.testobject},
+          {serialNumber,
+           (chinese ? QStringLiteral("仪器编号： ") : QStringLiteral("Instrument S/N： ")) +
+               longTexts.testsn},
+          {operatorLabel, (chinese ? QStringLiteral("测试人： ") : QStringLiteral("Operator： ")) +
+                              longTexts.testname},
+          {date, (chinese ? QStringLiteral("测试日期： ") : QStringLiteral("Date： ")) +
+                     longTexts.testrq},
+          {pageTotal, chinese ? QStringLiteral("共 2   页") : QStringLiteral("Total 2   Page")},
+      };
+      for (const auto& [name, text] : written) {
+        EXPECT_EQ(Joined(Words(TextsOf(page, QLatin1String(name)).join(' '))), Joined(Words(text)))
+            << name;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

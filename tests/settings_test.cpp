@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <qcustomplot.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 #include "link/chartsettings.h"
 #include "mainwindow/windowsettings.h"
@@ -145,6 +150,61 @@ TEST_P(LoadSettingsTest, StoredSettingsReachChartsCaptionLogoAndTestHeader) {
   EXPECT_EQ(TestHeader.testobject, QStringLiteral("Motor 3"));
   EXPECT_EQ(TestHeader.testsn, QStringLiteral("SN-0042"));
   EXPECT_EQ(TestHeader.testrq, QStringLiteral("1/2/26"));
+}
+
+// How far apart two colours are in lightness, from 1 (the same) to 21 (black and white), by the
+// relative luminance of sRGB colours.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& color) {
+    const auto linear = [](double part) {
+      return part <= 0.03928 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+  };
+  const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+  return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_P(LoadSettingsTest, TheDefaultSettingsFileGivesChartColoursThatShow) {
+  // The build lays it out beside the program, where a user may have changed it since.
+  EXPECT_TRUE(
+      QFileInfo(QStringLiteral(K4410_EXECUTABLE)).dir().exists(QStringLiteral("sysoption.ini")));
+  const QString delivered = QStringLiteral(K4410_DEFAULT_SETTINGS);
+  QFile file(delivered);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << delivered.toStdString();
+  // The chart colours alone, so that every other key keeps its default.
+  QStringList keys;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (text.isEmpty() || text.startsWith(u';')) continue;
+    keys << (text.startsWith(u'[') ? text : text.section(u'=', 0, 0).trimmed());
+  }
+  QStringList colourKeys{QStringLiteral("[data]")};
+  for (const char* colour : {"ffcolor", "fbcolor", "fwcolor", "fqcolor", "fwgcolor"}) {
+    for (const char part : {'R', 'G', 'B'}) colourKeys << QLatin1String(colour) + QLatin1Char(part);
+  }
+  EXPECT_EQ(keys, colourKeys);
+
+  ASSERT_TRUE(QFile::copy(delivered, w.Path("sysoption.ini")));
+  LoadSettings(window);
+  EXPECT_EQ(window.windowTitle(), Chinese() ? QStringLiteral("谐波功率表")
+                                            : QStringLiteral("Harmonic Power Clamp Meter"));
+  EXPECT_EQ(LogoSize(), QSize(36, 18));
+  for (const QString& name : StripChartNames()) {
+    SCOPED_TRACE(name.toStdString());
+    TiStripChartX& chart = Strip(name);
+    EXPECT_EQ(chart.XAxisTickMajorCount(), 0);
+    EXPECT_GE(Contrast(CurveColor(chart), chart.GridBackGroundColor()), 4.5);
+    EXPECT_GE(Contrast(chart.YAxisLabelFontColor(), chart.BackGroundColor()), 4.5);
+    EXPECT_GE(Contrast(chart.AxisGridColor(), chart.GridBackGroundColor()), 1.5) << "the grid";
+  }
+  for (const char* name : {"q2", "q3"}) {
+    SCOPED_TRACE(name);
+    const QColor background = Bars(name).toPixmap(100, 100).toImage().pixelColor(0, 0);
+    EXPECT_GE(Contrast(Bars(name).Series().Color(), background), 4.5);
+    EXPECT_GE(Contrast(Bars(name).AxisLabelFontColor(), background), 4.5);
+  }
 }
 
 TEST_P(LoadSettingsTest, ALogoPathWithoutAPicture) {

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -77,14 +78,18 @@ class StoredViewTest : public testing::TestWithParam<Edition> {
     return w.Find<T>(name);
   }
   QTabWidget* Pages() const { return Find<QTabWidget>("PageControl4"); }
-  // Shows one stored record in MEMOs as its grid's click does, PageControl4 on the given page
-  // with every tab shown as at start.
-  void ShowRecord(const Bytes& frame, int page) {
-    w.Feed(frame);
+  // Shows a row of MEMOs as its grid's click does, PageControl4 on the given page with every tab
+  // shown as at start.
+  void ShowRow(int row, int page) {
     QTabWidget* pages = Pages();
     for (int p = 0; p < pages->count(); ++p) pages->setTabVisible(p, true);
     pages->setCurrentIndex(page);
-    w.ClickRow("DBGrid6", 0);
+    w.ClickRow("DBGrid6", row);
+  }
+  // The same for one stored record in MEMOs.
+  void ShowRecord(const Bytes& frame, int page) {
+    w.Feed(frame);
+    ShowRow(0, page);
   }
   std::vector<int> TabPages() const {
     std::vector<int> shown;
@@ -160,6 +165,49 @@ TEST_P(StoredViewTest, ARecordShowsItsModesTitlePanelsPagesAndTabs) {
   EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
 }
 
+// MEMOs with one record of each mode 1 to 5, on rows 0 to 4.
+Bytes OneRecordOfEachMode() {
+  Bytes frames;
+  const Bytes records[] = {PowerMemoRecord(), PowerFactorMemoRecord(), ThreePhaseMemoRecord(),
+                           HarmonicMemoRecord(CurrentHarmonicMemo, {10, 2, 1}),
+                           HarmonicMemoRecord(VoltageHarmonicMemo, {230, 23, 4})};
+  for (int mode = 1; mode <= 5; ++mode) {
+    Bytes frame = records[mode - 1];
+    SetRecordNumber(frame, static_cast<std::uint8_t>(mode));
+    frames.insert(frames.end(), frame.begin(), frame.end());
+  }
+  return frames;
+}
+
+TEST_P(StoredViewTest, ARecordAfterAnotherShowsThePageItsModeKeepsOrOffers) {
+  w.Feed(OneRecordOfEachMode());
+  const std::vector<int> kept[] = {Range(0, 8), Join(Range(0, 3), Range(8, 10)), Range(0, 10),
+                                   Range(14, 16), Range(11, 13)};
+  const int fallback[] = {4, 8, 4, 14, 11};
+  for (int start = 0; start < Pages()->count(); ++start) {
+    for (int first = 1; first <= 5; ++first) {
+      for (int second = 1; second <= 5; ++second) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << first << " on page " << start << ", then mode " << second);
+        ShowRow(first - 1, start);
+        const int firstPage = Pages()->currentIndex();
+        w.ClickRow("DBGrid6", second - 1);
+        const std::vector<int>& keeps = kept[second - 1];
+        const int page =
+            std::ranges::find(keeps, firstPage) != keeps.end() ? firstPage : fallback[second - 1];
+        ASSERT_EQ(Pages()->currentIndex(), page);
+        const QString face = FaceState(window);
+        const std::vector<int> tabs = TabPages();
+        ShowRow(second - 1, page);
+        EXPECT_EQ(face.toStdString(), FaceState(window).toStdString())
+            << "the readout of the page as shown alone";
+        EXPECT_EQ(tabs, TabPages());
+      }
+    }
+  }
+  EXPECT_TRUE(w.dialogs.errors.isEmpty()) << w.dialogs.errors.join(u'\n').toStdString();
+}
+
 // The display texts of the records above, by mode 1 to 3 and column.
 QString ColumnText(int mode, const char* column) {
   const std::map<std::string, std::array<const char*, 3>> texts{
@@ -171,6 +219,38 @@ QString ColumnText(int mode, const char* column) {
       {"phase_angle", {" 0.0", "60.0", "60.0"}},
   };
   return QString::fromLatin1(texts.at(column)[mode - 1]);
+}
+
+TEST_P(StoredViewTest, APowerRecordAfterAHarmonicOneShowsItsPowerPage) {
+  struct Case {
+    int first;
+    int start;  // the page before the first record
+    int second;
+    int page;
+    std::pair<int, int> preset;
+    std::array<std::pair<const char*, int>, 3> rows;
+  };
+  const Case cases[] = {
+      {5, 11, 1, 4, {6, 3}, {{{"true_power", 0}, {"voltage", 2}, {"current", 4}}}},
+      {4, 14, 2, 8, {6, 5}, {{{"cos", 7}, {"voltage", 2}, {"current", 4}}}},
+      {5, 12, 3, 4, {8, 3}, {{{"true_power", 0}, {"voltage", 10}, {"current", 4}}}},
+      {1, 5, 2, 8, {6, 5}, {{{"cos", 7}, {"voltage", 2}, {"current", 4}}}},
+  };
+  w.Feed(OneRecordOfEachMode());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.first << ", then mode " << c.second);
+    ShowRow(c.first - 1, c.start);
+    ReferenceFace expected(window);
+    expected.Preset(c.preset.first, c.preset.second);
+    for (int row = 1; row <= 3; ++row) {
+      const auto& [column, code] = c.rows[row - 1];
+      expected.Row(ColumnText(c.second, column), row, code);
+    }
+    w.ClickRow("DBGrid6", c.second - 1);
+    EXPECT_EQ(Pages()->currentIndex(), c.page);
+    EXPECT_FALSE(Pages()->widget(c.page)->isHidden());
+    EXPECT_EQ(FaceState(window).toStdString(), expected.State().toStdString());
+  }
 }
 
 TEST_P(StoredViewTest, EachStripChartPageShowsItsQuantitiesWithTheModesPreset) {

@@ -46,7 +46,7 @@ Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t cur
                   const std::map<int, float>& floats, std::uint8_t record) {
   Bytes frame = BuildFrame(mode);
   if (mode < 0x28) {
-    frame[3] = record;
+    SetRecordNumber(frame, record);
     frame[6] = voltageRange;
     frame[8] = currentRange;
   } else {
@@ -65,6 +65,8 @@ void SetFloat(Bytes& frame, int index, float value) {
     frame[shape.floatStart + 4 * index + b] = static_cast<std::uint8_t>(bits >> (8 * b));
   }
 }
+
+void SetRecordNumber(Bytes& frame, std::uint8_t record) { frame.at(3) = record; }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
   Bytes all;

@@ -47,6 +47,8 @@ Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t cur
                   const std::map<int, float>& floats, std::uint8_t record = 1);
 // Sets float number index (0 = first) of a frame, little-endian.
 void SetFloat(Bytes& frame, int index, float value);
+// Sets the record number of a stored frame.
+void SetRecordNumber(Bytes& frame, std::uint8_t record);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 
