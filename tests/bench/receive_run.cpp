@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <cstdio>
 
-#include "link/datastruct.h"
 #include "link/edition.h"
 #include "link/framescanner.h"
 #include "mainwindow/main.h"
@@ -62,7 +61,7 @@ int main(int argc, char* argv[]) {
   QProcess simulator;
   simulator.start(QStringLiteral(METER_SIMULATOR),
                   QStringList{"--frames", QString::number(frames)} + arguments);
-  if (!simulator.waitForStarted() || !WaitFor([&] { return simulator.canReadLine(); }, 5000)) {
+  if (!simulator.waitForStarted() || !WaitFor([&] { return simulator.canReadLine(); })) {
     std::fprintf(stderr, "the simulator did not start\n");
     return 1;
   }
@@ -86,9 +85,6 @@ int main(int argc, char* argv[]) {
     if (!sent && report.contains("sent")) {
       sent = true;
       sentAt = run.elapsed();
-      // The last bytes may be fewer than a comm event needs: Start takes them.
-      WaitFor([] { return false; }, 3000);
-      if (StoredFrames(window) < frames && MonitorRunning == 0) window.BitBtn31Click();
     }
     if (sent && run.elapsed() - sentAt > 15000) break;  // frames lost
     if (run.elapsed() - lastReport >= 1000) {
@@ -105,7 +101,7 @@ int main(int argc, char* argv[]) {
   const double seconds = run.elapsed() / 1000.0;
   const int stored = StoredFrames(window);
   window.BitBtn2Click();
-  simulator.waitForFinished(5000);
+  simulator.waitForFinished(FailureBoundMs);
   report += simulator.readAllStandardOutput();
   const QList<QByteArray> words = report.mid(report.indexOf("sent")).simplified().split(' ');
   const double bytes = words.value(3).toDouble();
