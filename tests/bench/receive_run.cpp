@@ -2,7 +2,8 @@
 // live stream of every kind into a pseudo-terminal, the main window stores it through its receive
 // batches, and the run prints once a second how many frames are stored, the rate, and the memory
 // the process holds. At the end it tells whether every frame sent was stored, and the rate as a
-// multiple of the meter's line rate (9600 baud, 960 bytes per second).
+// multiple of the meter's line rate (9600 baud, 960 bytes per second). It runs in a temporary
+// folder of its own.
 //
 //   receive_run <frames> [simulator options]     e.g.  receive_run 20000 --fast
 //                                                      receive_run 2900 --rate 960
@@ -17,6 +18,7 @@
 #include "platform/mscomm.h"
 #include "support/eventwait.h"
 #include "support/meterport.h"
+#include "support/privaterun.h"
 #include "support/processmemory.h"
 #include "support/programfolderfixture.h"
 #include "support/recordingdialogs.h"
@@ -38,6 +40,11 @@ int StoredFrames(const Tfrmmain& window) {
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const PrivateRun privateRun;
+  if (!privateRun.IsValid()) {
+    std::fprintf(stderr, "cannot create the run's temporary folder\n");
+    return 1;
+  }
   QApplication application(argc, argv);
   QStringList arguments = QApplication::arguments().mid(1);
   const int frames = arguments.isEmpty() ? 0 : arguments.takeFirst().toInt();
