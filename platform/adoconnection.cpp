@@ -135,6 +135,7 @@ void TADOConnection::Close() {
   }
   schemaVersion_ = PreparedStatement();
   dataVersion_ = PreparedStatement();
+  keptStatements_.clear();
   keptColumns_.clear();
   keptColumnsVersion_ = -1;
   handle_ = nullptr;
@@ -174,6 +175,25 @@ PreparedStatement TADOConnection::PrepareStatement(const QString& sql) {
   PreparedStatement statement(handle_, sql);
   BeforeRowsChange();
   return statement;
+}
+
+PreparedStatement& TADOConnection::KeptStatement(const QString& sql) {
+  // Enough for the statements of every data set of the main window and of a dialog.
+  constexpr std::size_t keptAtMost = 64;
+  Open();
+  auto kept = keptStatements_.find(sql);
+  if (kept == keptStatements_.end()) {
+    if (keptStatements_.size() >= keptAtMost) {
+      keptStatements_.erase(std::min_element(
+          keptStatements_.begin(), keptStatements_.end(),
+          [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
+    }
+    kept = keptStatements_.emplace(sql, KeptStatementEntry{PrepareStatement(sql), 0}).first;
+  } else {
+    kept->second.statement.Reset();
+  }
+  kept->second.lastUse = ++statementUses_;
+  return kept->second.statement;
 }
 
 // Called by the engine while it prepares a statement, for every action of the statement. No

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/field.h"
@@ -78,6 +79,12 @@ class TADOConnection {
   void RunControl(const char* sql);
   // A statement for the data sets' own frequent work, on the engine handle.
   PreparedStatement PrepareStatement(const QString& sql);
+  // The same, prepared at its first use and kept for the next ones, which only bind it anew: a
+  // data set opened again and again on one statement (a time-stamp lookup, a view switch) and
+  // its windows of rows prepare nothing. The statement comes reset. The reference is valid only
+  // until the next call, since the least recently used of the kept statements are finalized;
+  // none may delete or change rows (BeforeRowsChange runs only at the first use).
+  PreparedStatement& KeptStatement(const QString& sql);
   static int Authorize(void* connection, int action, const char* first, const char* second,
                        const char* database, const char* trigger);
   void BeforeRowsChange();
@@ -99,6 +106,12 @@ class TADOConnection {
   QStringList changingTables_;
   PreparedStatement schemaVersion_;
   PreparedStatement dataVersion_;
+  struct KeptStatementEntry {
+    PreparedStatement statement;
+    quint64 lastUse = 0;
+  };
+  std::unordered_map<QString, KeptStatementEntry> keptStatements_;
+  quint64 statementUses_ = 0;
   qint64 keptColumnsVersion_ = -1;
   QHash<QString, std::vector<TColumn>> keptColumns_;
   bool grouping_ = false;  // between BeginTrans and the group's end

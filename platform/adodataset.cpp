@@ -98,10 +98,10 @@ void TCustomADODataSet::NotifyIfMoved(int previous) {
 void TCustomADODataSet::Discard() {
   const bool wasOpen = Active();
   state_ = dsInactive;
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
-  copyQuery_ = PreparedStatement();
-  insertQueries_.clear();
+  windowSql_.clear();
+  rangeSql_.clear();
+  copySql_.clear();
+  insertSqls_.clear();
   // Keys of rows copied into a table of the data set's own go with that table.
   if (wasOpen && rows_.lifetime != RowLifetime::Copied) {
     keptKeys_ = KeptKeys{rows_.keys, keysStamp_, std::exchange(keys_, std::vector<qint64>())};
@@ -140,7 +140,7 @@ void TCustomADODataSet::LoadKeys() {
     keys_ = std::move(kept->keys);
     return;
   }
-  PreparedStatement query = connection_->PrepareStatement(rows_.keys.sql);
+  PreparedStatement& query = connection_->KeptStatement(rows_.keys.sql);
   for (int i = 0; i < rows_.keys.bindings.size(); ++i) query.Bind(i, rows_.keys.bindings[i]);
   while (query.Step()) keys_.push_back(query.Integer(0));
 }
@@ -180,10 +180,10 @@ void TCustomADODataSet::IndexFields() {
 }
 
 // A statement that reads the read columns of the rows of a range of rowids, or of windowSize
-// rowids, prepared at its first use.
+// rowids.
 PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
-  PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
-  if (query.Prepared()) return query;
+  QString& sql = range ? rangeSql_ : windowSql_;
+  if (!sql.isEmpty()) return connection_->KeptStatement(sql);
   QStringList read{QStringLiteral("rowid")};
   for (const int column : readColumns_) {
     read << (rows_.lifetime == RowLifetime::Copied
@@ -194,10 +194,9 @@ PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
       range ? QStringLiteral("BETWEEN ? AND ?")
             : QStringLiteral("IN (%1)").arg(
                   QStringList(windowSize, QStringLiteral("?")).join(QLatin1Char(',')));
-  query =
-      connection_->PrepareStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
-                                        .arg(read.join(QStringLiteral(", ")), rows_.table, rowids));
-  return query;
+  sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
+            .arg(read.join(QStringLiteral(", ")), rows_.table, rowids);
+  return connection_->KeptStatement(sql);
 }
 
 // The rows of an opened data set that shows its table as it was are about to be deleted or
@@ -222,8 +221,8 @@ void TCustomADODataSet::TableChanging(const QString& table) {
   rows_.table = QStringLiteral("temp.") + QuoteIdentifier(copy);
   rows_.lifetime = RowLifetime::Copied;
   for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = static_cast<qint64>(i) + 1;
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
+  windowSql_.clear();
+  rangeSql_.clear();
 }
 
 void TCustomADODataSet::CheckActive() const {
@@ -352,11 +351,11 @@ void TCustomADODataSet::Append() {
   state_ = dsInsert;
 }
 
-// One statement per set of assigned columns, prepared at its first use: a column left alone
-// takes what the table gives a new row.
+// One statement per set of assigned columns: a column left alone takes what the table gives a new
+// row.
 PreparedStatement& TCustomADODataSet::InsertStatement() {
-  auto insert = insertQueries_.find(assigned_);
-  if (insert != insertQueries_.end()) return insert->second;
+  auto insert = insertSqls_.find(assigned_);
+  if (insert != insertSqls_.end()) return connection_->KeptStatement(insert->second);
   QStringList names;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
     if (assigned_[column]) names << QuoteIdentifier(rows_.columns[column].name);
@@ -367,19 +366,18 @@ PreparedStatement& TCustomADODataSet::InsertStatement() {
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(rows_.appendTable, names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-  return insertQueries_.emplace(assigned_, connection_->PrepareStatement(sql)).first->second;
+  return connection_->KeptStatement(insertSqls_.emplace(assigned_, sql).first->second);
 }
 
 void TCustomADODataSet::Post() {
   CheckActive();
   if (state_ != dsInsert) return;
-  PreparedStatement& insert = InsertStatement();
   const bool copied = rows_.lifetime == RowLifetime::Copied;
-  if (copied && !copyQuery_.Prepared()) {
-    copyQuery_ = connection_->PrepareStatement(
-        QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
-            .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
+  if (copied && copySql_.isEmpty()) {
+    copySql_ = QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
+                   .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable);
   }
+  PreparedStatement& insert = InsertStatement();
   connection_->BeforeWrite(this);
   int parameter = 0;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
@@ -388,9 +386,10 @@ void TCustomADODataSet::Post() {
   insert.Step();
   qint64 key = insert.LastInsertRowid();
   if (copied) {
-    copyQuery_.Bind(0, key);
-    copyQuery_.Step();
-    key = copyQuery_.LastInsertRowid();
+    PreparedStatement& copy = connection_->KeptStatement(copySql_);
+    copy.Bind(0, key);
+    copy.Step();
+    key = copy.LastInsertRowid();
   }
 
   keys_.push_back(key);
@@ -423,8 +422,8 @@ const QVariant& TCustomADODataSet::CurrentValue(int column) {
 void TCustomADODataSet::ReadColumn(int column) {
   columnRead_[static_cast<std::size_t>(column)] = true;
   readColumns_.push_back(column);
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
+  windowSql_.clear();
+  rangeSql_.clear();
   windowStart_ = -1;
 }
 

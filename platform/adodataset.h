@@ -166,8 +166,9 @@ class TCustomADODataSet {
   bool bof_ = true;
   bool eof_ = true;
 
-  PreparedStatement windowQuery_;
-  PreparedStatement rangeQuery_;
+  // The statements of the windows, kept by the connection.
+  QString windowSql_;
+  QString rangeSql_;
   int windowStart_ = -1;
   int windowRecords_ = 0;
   // The cells of the window's records, row by row, of which those of the read columns are read.
@@ -180,8 +181,8 @@ class TCustomADODataSet {
 
   std::vector<QVariant> newValues_;
   std::vector<bool> assigned_;
-  std::map<std::vector<bool>, PreparedStatement> insertQueries_;
-  PreparedStatement copyQuery_;
+  std::map<std::vector<bool>, QString> insertSqls_;
+  QString copySql_;
 
   std::vector<TDataSetListener*> listeners_;
 };

@@ -390,13 +390,14 @@ BENCHMARK(BM_DatabaseRebuild)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A hundred chart-cursor lookups of a stored time stamp, without (0) and with (1) an index on rq.
+// A hundred chart-cursor lookups of a stored time stamp, without (0) and with (1) the schema's
+// index on rq.
 void BM_DatabaseTimeStampLookup(benchmark::State& state) {
   constexpr int lookups = 100;
   const int rows = static_cast<int>(state.range(1));
   Database database;
   database.Fill(QStringLiteral("power"), rows);
-  if (state.range(0) == 1) database.Exec(QStringLiteral("CREATE INDEX power_rq ON power (rq)"));
+  if (state.range(0) == 0) database.Exec(QStringLiteral("DROP INDEX power_rq"));
   QStringList statements;
   for (int lookup = 0; lookup < lookups; ++lookup) {
     statements << QStringLiteral("select max from power where rq=") +
