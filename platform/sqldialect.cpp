@@ -48,9 +48,19 @@ std::pair<double, double> SameTextRange(double value) {
   const auto text = [](double d) { return QString::number(d, 'g', 15); };
   const QString wanted = text(value);
   constexpr double infinity = std::numeric_limits<double>::infinity();
+  // The ends lie about half a unit of the 15th digit from the text's value; from there a walk of
+  // a few doubles finds them exactly, where a walk from the value itself would take a dozen.
   double low = value;
-  while (text(std::nextafter(low, -infinity)) == wanted) low = std::nextafter(low, -infinity);
   double high = value;
+  const double shown = wanted.toDouble();
+  if (std::isfinite(shown) && shown != 0) {
+    const double half = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(shown))) - 14);
+    low = shown - half;
+    high = shown + half;
+    while (text(low) != wanted) low = std::nextafter(low, infinity);
+    while (text(high) != wanted) high = std::nextafter(high, -infinity);
+  }
+  while (text(std::nextafter(low, -infinity)) == wanted) low = std::nextafter(low, -infinity);
   while (text(std::nextafter(high, infinity)) == wanted) high = std::nextafter(high, infinity);
   return {low, high};
 }
