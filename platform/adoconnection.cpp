@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -108,6 +109,8 @@ void TADOConnection::Open() {
     throw DatabaseError("The database driver gives no engine handle.");
   }
   sqlite3_set_authorizer(handle_, &TADOConnection::Authorize, this);
+  sqlite3_update_hook(handle_, &TADOConnection::RowChanged, this);
+  sqlite3_rollback_hook(handle_, &TADOConnection::RolledBack, this);
   try {
     Execute({QStringLiteral("PRAGMA journal_mode = WAL"), {}});
     Execute({QStringLiteral("PRAGMA synchronous = NORMAL"), {}});
@@ -134,8 +137,10 @@ void TADOConnection::Close() {
     sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
   }
   schemaVersion_ = PreparedStatement();
-  dataVersion_ = PreparedStatement();
+  versions_ = PreparedStatement();
   keptStatements_.clear();
+  tableChanges_.clear();
+  lastChanged_ = {};
   keptColumns_.clear();
   keptColumnsVersion_ = -1;
   handle_ = nullptr;
@@ -146,7 +151,12 @@ void TADOConnection::Close() {
 
 QSqlQuery TADOConnection::Execute(const EngineStatement& statement,
                                   const TCustomADODataSet* writer) {
-  QSqlQuery query = Prepare(statement.sql);
+  QStringList changing;
+  QSqlQuery query = Prepare(statement.sql, &changing);
+  // Counted also when the statement fails: it may have deleted or changed rows before.
+  const auto counted = qScopeGuard([&] {
+    for (const QString& table : changing) ++ChangesOf(table.toUtf8().constData()).rewrites;
+  });
   const QVariant prepared = query.result()->handle();
   if (qstrcmp(prepared.typeName(), "sqlite3_stmt*") != 0) {
     throw DatabaseError("The database driver gives no statement handle.");
@@ -159,13 +169,14 @@ QSqlQuery TADOConnection::Execute(const EngineStatement& statement,
   return query;
 }
 
-QSqlQuery TADOConnection::Prepare(const QString& sql) {
+QSqlQuery TADOConnection::Prepare(const QString& sql, QStringList* tables) {
   Open();
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
   changingTables_.clear();
   if (!query.prepare(sql)) ThrowEngineError(query.lastError());
-  BeforeRowsChange();
+  const QStringList changing = BeforeRowsChange();
+  if (tables != nullptr) *tables = changing;
   return query;
 }
 
@@ -209,11 +220,12 @@ int TADOConnection::Authorize(void* connection, int action, const char* first, c
   return SQLITE_OK;
 }
 
-void TADOConnection::BeforeRowsChange() {
+QStringList TADOConnection::BeforeRowsChange() {
   const QStringList tables = std::exchange(changingTables_, QStringList());
   for (const QString& table : tables) {
     for (TCustomADODataSet* dataSet : std::vector(dataSets_)) dataSet->TableChanging(table);
   }
+  return tables;
 }
 
 void TADOConnection::Run(QSqlQuery& prepared) {
@@ -321,12 +333,44 @@ void TADOConnection::Detach(TCustomADODataSet* dataSet) {
   std::erase(group_, dataSet);
 }
 
-TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp() {
-  if (!dataVersion_.Prepared()) {
-    dataVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.data_version"));
+TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp(const QString& table) {
+  if (!versions_.Prepared()) {
+    versions_ = PrepareStatement(
+        QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
   }
-  dataVersion_.Step();
-  const qint64 version = dataVersion_.Integer(0);
-  dataVersion_.Reset();
-  return {sqlite3_total_changes64(handle_), version};
+  versions_.Step();
+  ChangeStamp stamp{sqlite3_total_changes64(handle_), versions_.Integer(0), versions_.Integer(1),
+                    rollbacks_ + ChangesOf(table.toUtf8().constData()).rewrites};
+  versions_.Reset();
+  return stamp;
+}
+
+void TADOConnection::NoteRowidsRead(const QString& table, qint64 highest) {
+  qint64& known = ChangesOf(table.toUtf8().constData()).highestRowid;
+  known = std::max(known, highest);
+}
+
+TADOConnection::TableChanges& TADOConnection::ChangesOf(const char* table) {
+  // Rows are mostly appended to one table after another, so the last table is looked at first.
+  if (lastChanged_.second == nullptr || qstricmp(lastChanged_.first.c_str(), table) != 0) {
+    std::string name(table);
+    for (char& character : name) character = static_cast<char>(QChar::toLower(character));
+    lastChanged_ = {name, &tableChanges_[name]};
+  }
+  return *lastChanged_.second;
+}
+
+// Called by the engine for each row that a statement of this connection appends, changes or
+// deletes in a table with rowids (not for a table emptied at once: see Execute).
+void TADOConnection::RowChanged(void* connection, int operation, const char* database,
+                                const char* table, long long rowid) {
+  if (qstrcmp(database, "main") != 0) return;
+  TableChanges& changes = static_cast<TADOConnection*>(connection)->ChangesOf(table);
+  if (operation != SQLITE_INSERT || rowid <= changes.highestRowid) ++changes.rewrites;
+  changes.highestRowid = std::max<qint64>(changes.highestRowid, rowid);
+}
+
+// Rows appended in a transaction that is rolled back are gone again.
+void TADOConnection::RolledBack(void* connection) {
+  ++static_cast<TADOConnection*>(connection)->rollbacks_;
 }

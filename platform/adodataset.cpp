@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 #include "platform/errors.h"
 #include "platform/sqldialect.h"
@@ -133,16 +134,39 @@ QString TCustomADODataSet::CreateCopy(const EngineStatement& select) {
 
 void TCustomADODataSet::LoadKeys() {
   keys_.clear();
-  keysStamp_ = connection_->CurrentChangeStamp();
-  std::optional<KeptKeys> kept = std::exchange(keptKeys_, std::nullopt);
-  if (kept && kept->stamp == keysStamp_ && kept->statement.sql == rows_.keys.sql &&
-      kept->statement.bindings == rows_.keys.bindings) {
-    keys_ = std::move(kept->keys);
+  if (rows_.source.isEmpty()) {
+    ReadKeys(rows_.keys);
     return;
   }
-  PreparedStatement& query = connection_->KeptStatement(rows_.keys.sql);
-  for (int i = 0; i < rows_.keys.bindings.size(); ++i) query.Bind(i, rows_.keys.bindings[i]);
+  keysStamp_ = connection_->CurrentChangeStamp(rows_.source);
+  std::optional<KeptKeys> kept = std::exchange(keptKeys_, std::nullopt);
+  if (kept && kept->statement.sql == rows_.keys.sql &&
+      kept->statement.bindings == rows_.keys.bindings) {
+    if (kept->stamp == keysStamp_) {
+      keys_ = std::move(kept->keys);
+      return;
+    }
+    if (keysStamp_.OnlyAppendedSince(kept->stamp) && !rows_.appendedKeys.sql.isEmpty()) {
+      keys_ = std::move(kept->keys);
+      ReadKeys(rows_.appendedKeys,
+               keys_.empty() ? std::numeric_limits<qint64>::min() : keys_.back());
+      return;
+    }
+  }
+  ReadKeys(rows_.keys);
+}
+
+// Appends the keys that statement selects, with above bound to its last parameter when given.
+void TCustomADODataSet::ReadKeys(const EngineStatement& statement, std::optional<qint64> above) {
+  PreparedStatement& query = connection_->KeptStatement(statement.sql);
+  const int bound = static_cast<int>(statement.bindings.size());
+  for (int i = 0; i < bound; ++i) query.Bind(i, statement.bindings[i]);
+  if (above) query.Bind(bound, *above);
+  const auto read = static_cast<std::ptrdiff_t>(keys_.size());
   while (query.Step()) keys_.push_back(query.Integer(0));
+  if (!rows_.source.isEmpty() && keys_.begin() + read != keys_.end()) {
+    connection_->NoteRowidsRead(rows_.source, *std::max_element(keys_.begin() + read, keys_.end()));
+  }
 }
 
 void TCustomADODataSet::BindFields() {

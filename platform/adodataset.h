@@ -112,7 +112,11 @@ class TCustomADODataSet {
                                    // when the rows are copied
     std::vector<TColumn> columns;  // the columns of the rows, as the fields see them
     EngineStatement keys;          // selects the rowids of the rows in table, in order
-    QString appendTable;           // quoted table that takes appended rows; empty: read-only
+    // Selects, in order, the rowids of keys above the rowid bound to its last parameter: given
+    // when the order is that of the rowids, so that appended rows follow the others.
+    EngineStatement appendedKeys;
+    QString source;       // the table of schema "main" that keys reads, unquoted; empty for a copy
+    QString appendTable;  // quoted table that takes appended rows; empty: read-only
     RowLifetime lifetime = RowLifetime::Shared;
   };
   virtual RowSource OpenRows() = 0;
@@ -134,6 +138,7 @@ class TCustomADODataSet {
   void BindFields();
   void IndexFields();
   void LoadKeys();
+  void ReadKeys(const EngineStatement& statement, std::optional<qint64> above = std::nullopt);
   PreparedStatement& RowQuery(bool range);
   void ReadColumn(int column);
   void LoadWindow(int record);
@@ -154,8 +159,9 @@ class TCustomADODataSet {
   std::vector<qint64> keys_;
   TADOConnection::ChangeStamp keysStamp_;
   // The keys of the last opening, kept when the data set closed: an opening with the same key
-  // statement while no row has changed since takes them again instead of reading every row's key
-  // (a view switch reopens tables of any size this way).
+  // statement while no row has changed since takes them again, and after rows were only
+  // appended reads only the keys of those, instead of reading every row's key (a view switch
+  // reopens tables of any size this way).
   struct KeptKeys {
     EngineStatement statement;
     TADOConnection::ChangeStamp stamp;

@@ -63,6 +63,15 @@ TCustomADODataSet::RowSource TADOQuery::OpenRows() {
                    source->condition.isEmpty() ? QString()
                                                : QStringLiteral(" where ") + source->condition,
                    source->order.isEmpty() ? QString() : source->order + QStringLiteral(", ")));
+      if (source->order.isEmpty()) {
+        rows.appendedKeys = TranslateStatement(
+            QStringLiteral("select rowid from %1 where %2rowid > ? order by rowid")
+                .arg(rows.table,
+                     source->condition.isEmpty()
+                         ? QString()
+                         : QStringLiteral("(") + source->condition + QStringLiteral(") and ")));
+      }
+      rows.source = source->table;
       rows.lifetime = RowLifetime::AsOpened;
       return rows;
     }
