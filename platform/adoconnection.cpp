@@ -139,6 +139,7 @@ void TADOConnection::Close() {
   schemaVersion_ = PreparedStatement();
   versions_ = PreparedStatement();
   keptStatements_.clear();
+  recentStatements_.fill(nullptr);
   tableChanges_.clear();
   lastChanged_ = {};
   keptColumns_.clear();
@@ -192,19 +193,34 @@ PreparedStatement& TADOConnection::KeptStatement(const QString& sql) {
   // Enough for the statements of every data set of the main window and of a dialog.
   constexpr std::size_t keptAtMost = 64;
   Open();
+  // A data set asks again and again with the same text, which the kept key shares: the last
+  // statements handed out are found by the text's storage before any hashing.
+  for (KeptStatementEntry* recent : recentStatements_) {
+    if (recent != nullptr && recent->sql.constData() == sql.constData() &&
+        recent->sql.size() == sql.size()) {
+      return HandOut(*recent);
+    }
+  }
   auto kept = keptStatements_.find(sql);
   if (kept == keptStatements_.end()) {
     if (keptStatements_.size() >= keptAtMost) {
       keptStatements_.erase(std::min_element(
           keptStatements_.begin(), keptStatements_.end(),
           [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
+      recentStatements_.fill(nullptr);
     }
-    kept = keptStatements_.emplace(sql, KeptStatementEntry{PrepareStatement(sql), 0}).first;
-  } else {
-    kept->second.statement.Reset();
+    kept = keptStatements_.emplace(sql, KeptStatementEntry{sql, PrepareStatement(sql), 0}).first;
   }
-  kept->second.lastUse = ++statementUses_;
-  return kept->second.statement;
+  kept->second.sql = sql;  // shares the caller's storage from now on
+  std::rotate(recentStatements_.begin(), recentStatements_.end() - 1, recentStatements_.end());
+  recentStatements_.front() = &kept->second;
+  return HandOut(kept->second);
+}
+
+PreparedStatement& TADOConnection::HandOut(KeptStatementEntry& kept) {
+  kept.statement.Reset();
+  kept.lastUse = ++statementUses_;
+  return kept.statement;
 }
 
 // Called by the engine while it prepares a statement, for every action of the statement. No

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -135,10 +136,13 @@ class TADOConnection {
   std::pair<std::string, TableChanges*> lastChanged_;           // the table of the last row change
   qint64 rollbacks_ = 0;
   struct KeptStatementEntry {
+    QString sql;
     PreparedStatement statement;
     quint64 lastUse = 0;
   };
+  PreparedStatement& HandOut(KeptStatementEntry& kept);
   std::unordered_map<QString, KeptStatementEntry> keptStatements_;
+  std::array<KeptStatementEntry*, 4> recentStatements_{};  // the last found, the latest first
   quint64 statementUses_ = 0;
   qint64 keptColumnsVersion_ = -1;
   QHash<QString, std::vector<TColumn>> keptColumns_;

@@ -96,6 +96,12 @@ QVariant TField::Converted(const QVariant& value) const {
   if (fieldKind_ == fkCalculated || dataType_ == ftAutoInc) {
     throw DatabaseError("Field '" + fieldName_.toStdString() + "' cannot be modified");
   }
+  // A value read from a column of the same type, as the store-table rebuild copies them.
+  if ((dataType_ == ftFloat && value.typeId() == QMetaType::Double &&
+       std::isfinite(*static_cast<const double*>(value.constData()))) ||
+      (dataType_ == ftWideString && value.typeId() == QMetaType::QString && !value.isNull())) {
+    return value;
+  }
   if (value.isNull()) return QVariant();
   switch (dataType_) {
     case ftFloat: {
