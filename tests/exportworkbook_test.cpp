@@ -279,4 +279,35 @@ TEST_F(ExportWorkbookTest, EveryKindOfCellReadsBackAsExported) {
   for (qsizetype line = 0; line < lines.size(); ++line) EXPECT_EQ(lines[line], expected[line]);
 }
 
+// A table longer than the blocks in which it is pasted reads back whole and in order: every
+// record on the row below the one before, numbered on from block to block.
+TEST_F(ExportWorkbookTest, ATablePastedInSeveralBlocksReadsBackInOrder) {
+  constexpr int records = 2 * 2048 + 3;
+  ADOConnection1.Execute(
+      {QStringLiteral(
+           "INSERT INTO power (voltage, rq) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+           "SELECT i + 1 FROM n WHERE i < ?) SELECT i % 500, 45000 + i / 86400.0 FROM n"),
+       {records}});
+  SetEdition(Edition::Chinese);
+  const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
+  {
+    Tfrmout dialog(ADOConnection1);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
+    dialog.BitBtn1Click();
+  }
+  QGuiApplication::clipboard()->clear();
+
+  READ_SHEETS_OR_SKIP(reading, prefix + QStringLiteral(".xls"));
+  ASSERT_FALSE(reading.sheets.empty());
+  const QStringList lines = Lines(reading.sheets[0]);
+  ASSERT_EQ(lines.size(), records + 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("t编号\t")));
+  for (int record = 1; record <= records; ++record) {
+    ASSERT_TRUE(lines[record].startsWith(QStringLiteral("n%1\t").arg(record)))
+        << lines[record].toStdString();
+  }
+  EXPECT_TRUE(lines[records].endsWith(QStringLiteral("t23-03-15 01:08:19:000")))
+      << lines[records].toStdString();
+}
+
 }  // namespace

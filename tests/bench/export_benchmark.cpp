@@ -411,7 +411,9 @@ void BM_ExportWorkbookTexts(benchmark::State& state) {
     for (ExportTable& table : tables) {
       table.query->Open();
       bar.SetMax(table.query->RecordCount());
-      benchmark::DoNotOptimize(WorkbookTableText(table, bar));
+      table.query->First();
+      int number = 0;
+      benchmark::DoNotOptimize(WorkbookTableText(table, bar, number, table.query->RecordCount()));
     }
   }
   figures.Report(state, records);
