@@ -11,6 +11,8 @@ namespace {
 
 // Rows read at a time: more than a grid shows on one page.
 constexpr int windowSize = 64;
+// Rows read at a time in a pass through the rows.
+constexpr int readAheadSize = 256;
 
 int copiesMade = 0;
 
@@ -452,10 +454,20 @@ void TCustomADODataSet::ReadColumn(int column) {
 }
 
 // Reads the window of records that holds record. A window already read keeps its rows and reads
-// only those appended to it since.
+// only those appended to it since. Reading on from the end of a full window, as a pass through
+// the rows does, reads a longer window where its keys lie close together, in one statement.
 void TCustomADODataSet::LoadWindow(int record) {
-  const int start = record - record % windowSize;
-  const int count = std::min(windowSize, RecordCount() - start);
+  int start = record - record % windowSize;
+  int count = std::min(windowSize, RecordCount() - start);
+  if (windowStart_ >= 0 && windowRecords_ >= windowSize &&
+      record == windowStart_ + windowRecords_) {
+    const int ahead = std::min(readAheadSize, RecordCount() - record);
+    const auto first = static_cast<std::size_t>(record);
+    if (keys_[first + static_cast<std::size_t>(ahead) - 1] - keys_[first] < 2 * qint64{ahead}) {
+      start = record;
+      count = ahead;
+    }
+  }
   const int kept = windowStart_ == start ? std::min(windowRecords_, count) : 0;
   const std::size_t width = rows_.columns.size();
   windowStart_ = -1;
@@ -473,7 +485,8 @@ void TCustomADODataSet::LoadWindow(int record) {
 // Reads the rows of windowKeys_ into their records' cells; a row deleted since the opening reads
 // as nulls. Keys close together are read as one range of rowids, scattered keys one by one.
 void TCustomADODataSet::ReadRows() {
-  const bool range = windowKeys_.back().first - windowKeys_.front().first < 2 * windowSize;
+  const bool range = windowKeys_.back().first - windowKeys_.front().first <
+                     2 * std::max<qint64>(windowSize, static_cast<qint64>(windowKeys_.size()));
   PreparedStatement& query = RowQuery(range);
   if (range) {
     query.Bind(0, windowKeys_.front().first);

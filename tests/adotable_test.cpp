@@ -374,6 +374,32 @@ TEST_F(Tables, AReopenedDataSetShowsAppendedRowsAndEveryOtherChange) {
   }
 }
 
+// A pass through many rows, forwards and backwards, reads every row's own values, also where
+// the keys have gaps of every size.
+TEST_F(Tables, APassThroughTheRowsReadsEachRowAcrossGapsInTheKeys) {
+  ADOConnection1.Execute(
+      {QStringLiteral("INSERT INTO power (voltage) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                      "SELECT i + 1 FROM n WHERE i < 3000) SELECT i FROM n"),
+       {}});
+  Exec(
+      QStringLiteral("delete from power where max between 100 and 400 or max between 2000 and "
+                     "2100 or (max > 900 and max < 1500 and max % 7 <> 0)"));
+  std::vector<int> expected;
+  QSqlQuery rows = ADOConnection1.Execute({QStringLiteral("SELECT voltage FROM power"), {}});
+  while (rows.next()) expected.push_back(rows.value(0).toInt());
+  const std::unique_ptr<TADOTable> table = OpenTable(QStringLiteral("power"));
+  TField* voltage = table->FieldByName(QStringLiteral("voltage"));
+  std::vector<int> forwards;
+  for (table->First(); !table->Eof(); table->Next()) forwards.push_back(voltage->AsInteger());
+  EXPECT_EQ(forwards, expected);
+  std::vector<int> backwards;
+  table->Last();
+  do {
+    backwards.insert(backwards.begin(), voltage->AsInteger());
+  } while (table->MoveBy(-1) != 0);
+  EXPECT_EQ(backwards, expected);
+}
+
 // The declared field list: its own order, calculated fields that show only their handler's
 // text, and handlers that stay bound across closing and opening.
 TEST_F(Tables, DeclaredFieldsShowTheirHandlersText) {

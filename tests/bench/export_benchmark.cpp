@@ -8,6 +8,7 @@
 //   build/english/tests/k4410_benchmarks --benchmark_filter="Export"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <QClipboard>
@@ -209,6 +210,13 @@ bool ExportClick(ExportDatabase& database, Edition edition, const char* product)
   return QFile::exists(database.Prefix() + QString::fromLatin1(product));
 }
 
+// Before each side: the write-ahead log emptied into the file and the file system's writes done,
+// so that neither side waits for the other's.
+void Settle(PlainSqlite& engine) {
+  engine.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  sync();
+}
+
 // The rebuild of the five store tables through the export queries, as the click starts it,
 // beside plain SQLite doing the same row by row.
 void BM_ExportRebuild(benchmark::State& state) {
@@ -226,7 +234,8 @@ void BM_ExportRebuild(benchmark::State& state) {
   Comparison comparison(state);
   for (auto _ : state) {
     comparison.Run([&] { RebuildMemoTables(targets, qtemp); },
-                   [&] { PlainRowByRowRebuild(database.connection, engine); });
+                   [&] { PlainRowByRowRebuild(database.connection, engine); },
+                   [&] { Settle(engine); });
   }
 }
 BENCHMARK(BM_ExportRebuild)
@@ -278,7 +287,8 @@ void BM_ExportXlsFiles(benchmark::State& state) {
             });
             if (!ok || !writer.Finish().Ok()) exported = false;
           }
-        });
+        },
+        [&] { Settle(engine); });
     if (!exported) state.SkipWithError("an export failed");
   }
 }
@@ -313,7 +323,8 @@ void BM_ExportWorkbook(benchmark::State& state) {
                      for (const ExportTable& table : tables)
                        WritePlainWorksheet(engine, workbook, table);
                      if (workbook_close(workbook) != LXW_NO_ERROR) exported = false;
-                   });
+                   },
+                   [&] { Settle(engine); });
     QGuiApplication::clipboard()->clear();
     if (!exported) state.SkipWithError("an export failed");
   }
