@@ -370,7 +370,10 @@ TADOConnection::TableChanges& TADOConnection::ChangesOf(const char* table) {
   // Rows are mostly appended to one table after another, so the last table is looked at first.
   if (lastChanged_.second == nullptr || qstricmp(lastChanged_.first.c_str(), table) != 0) {
     std::string name(table);
-    for (char& character : name) character = static_cast<char>(QChar::toLower(character));
+    for (char& character : name) {
+      if (character >= 'A' && character <= 'Z')
+        character = static_cast<char>(character - 'A' + 'a');
+    }
     lastChanged_ = {name, &tableChanges_[name]};
   }
   return *lastChanged_.second;

@@ -462,8 +462,9 @@ void TCustomADODataSet::LoadWindow(int record) {
   if (windowStart_ >= 0 && windowRecords_ >= windowSize &&
       record == windowStart_ + windowRecords_) {
     const int ahead = std::min(readAheadSize, RecordCount() - record);
-    const auto first = static_cast<std::size_t>(record);
-    if (keys_[first + static_cast<std::size_t>(ahead) - 1] - keys_[first] < 2 * qint64{ahead}) {
+    const auto first = keys_.begin() + record;
+    const auto [lowest, highest] = std::minmax_element(first, first + ahead);
+    if (*highest - *lowest < 2 * qint64{ahead}) {
       start = record;
       count = ahead;
     }

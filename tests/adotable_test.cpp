@@ -398,6 +398,16 @@ TEST_F(Tables, APassThroughTheRowsReadsEachRowAcrossGapsInTheKeys) {
     backwards.insert(backwards.begin(), voltage->AsInteger());
   } while (table->MoveBy(-1) != 0);
   EXPECT_EQ(backwards, expected);
+
+  // In an order of their own the keys jump back and forth.
+  const QString order = QStringLiteral("select voltage from power order by voltage % 97, voltage");
+  expected.clear();
+  rows = ADOConnection1.Execute({order, {}});
+  while (rows.next()) expected.push_back(rows.value(0).toInt());
+  TADOQuery& query = Select(order);
+  forwards.clear();
+  for (; !query.Eof(); query.Next()) forwards.push_back(query.Fields(0)->AsInteger());
+  EXPECT_EQ(forwards, expected);
 }
 
 // The declared field list: its own order, calculated fields that show only their handler's
