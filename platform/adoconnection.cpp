@@ -136,8 +136,9 @@ void TADOConnection::Close() {
     groupOpen_ = false;
     sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
   }
+  dataVersion_ = PreparedStatement();
   schemaVersion_ = PreparedStatement();
-  versions_ = PreparedStatement();
+  EndOpening();
   keptStatements_.clear();
   recentStatements_.fill(nullptr);
   tableChanges_.clear();
@@ -304,12 +305,7 @@ std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const Q
   // The columns of the file's tables are kept until its schema changes.
   const bool kept = schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0;
   if (kept) {
-    if (!schemaVersion_.Prepared()) {
-      schemaVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.schema_version"));
-    }
-    schemaVersion_.Step();
-    const qint64 version = schemaVersion_.Integer(0);
-    schemaVersion_.Reset();
+    const qint64 version = CurrentVersions().schema;
     if (version != keptColumnsVersion_) {
       keptColumns_.clear();
       keptColumnsVersion_ = version;
@@ -349,16 +345,36 @@ void TADOConnection::Detach(TCustomADODataSet* dataSet) {
   std::erase(group_, dataSet);
 }
 
-TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp(const QString& table) {
-  if (!versions_.Prepared()) {
-    versions_ = PrepareStatement(
-        QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+TADOConnection::Versions TADOConnection::CurrentVersions() {
+  if (openingVersions_) return *openingVersions_;
+  // Two plain pragmas cost less than one select of both.
+  if (!dataVersion_.Prepared()) {
+    dataVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.data_version"));
+    schemaVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.schema_version"));
   }
-  versions_.Step();
-  ChangeStamp stamp{sqlite3_total_changes64(handle_), versions_.Integer(0), versions_.Integer(1),
-                    rollbacks_ + ChangesOf(table.toUtf8().constData()).rewrites};
-  versions_.Reset();
-  return stamp;
+  dataVersion_.Step();
+  schemaVersion_.Step();
+  const Versions versions{dataVersion_.Integer(0), schemaVersion_.Integer(0)};
+  dataVersion_.Reset();
+  schemaVersion_.Reset();
+  if (opening_) openingVersions_ = versions;
+  return versions;
+}
+
+void TADOConnection::BeginOpening() {
+  opening_ = true;
+  openingVersions_.reset();
+}
+
+void TADOConnection::EndOpening() {
+  opening_ = false;
+  openingVersions_.reset();
+}
+
+TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp(const QString& table) {
+  const Versions versions = CurrentVersions();
+  return {sqlite3_total_changes64(handle_), versions.data, versions.schema,
+          rollbacks_ + ChangesOf(table.toUtf8().constData()).rewrites};
 }
 
 void TADOConnection::NoteRowidsRead(const QString& table, qint64 highest) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -108,6 +109,15 @@ class TADOConnection {
     }
   };
   ChangeStamp CurrentChangeStamp(const QString& table);
+  struct Versions {
+    qint64 data = -1;    // moves when another connection commits
+    qint64 schema = -1;  // moves with every change of the schema
+  };
+  Versions CurrentVersions();
+  // While a data set opens, the versions are read once: a change that another connection commits
+  // meanwhile only makes the data set's stamp older than its rows, which reads them again later.
+  void BeginOpening();
+  void EndOpening();
   // A data set has read the rowids of the table up to highest: a row appended later with a
   // rowid not above it counts as a rewrite.
   void NoteRowidsRead(const QString& table, qint64 highest);
@@ -130,8 +140,10 @@ class TADOConnection {
   std::vector<TCustomADODataSet*> dataSets_;
   // Tables of schema "main" whose rows the statement being prepared deletes or changes.
   QStringList changingTables_;
+  PreparedStatement dataVersion_;
   PreparedStatement schemaVersion_;
-  PreparedStatement versions_;
+  bool opening_ = false;
+  std::optional<Versions> openingVersions_;
   std::unordered_map<std::string, TableChanges> tableChanges_;  // by the name in lower case
   std::pair<std::string, TableChanges*> lastChanged_;           // the table of the last row change
   qint64 rollbacks_ = 0;

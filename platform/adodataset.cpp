@@ -1,5 +1,6 @@
 #include "platform/adodataset.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <algorithm>
 #include <limits>
@@ -51,6 +52,8 @@ void TCustomADODataSet::Open() {
   if (Active()) return;
   if (!connection_) throw DatabaseError(name_.toStdString() + ": Missing Connection");
   try {
+    connection_->BeginOpening();
+    const auto opened = qScopeGuard([this] { connection_->EndOpening(); });
     rows_ = OpenRows();
     LoadKeys();
     BindFields();

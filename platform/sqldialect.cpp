@@ -1,6 +1,7 @@
 #include "platform/sqldialect.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,16 @@ std::optional<EngineStatement> TranslateCounterReset(const QString& statement) {
                          {table}};
 }
 
+// A number literal of a statement, which is ASCII.
+double LiteralValue(QStringView literal) {
+  const QByteArray ascii = literal.toLatin1();
+  const char* begin = ascii.constData();
+  if (*begin == '+') ++begin;
+  double value = 0;
+  std::from_chars(begin, ascii.constData() + ascii.size(), value);
+  return value;
+}
+
 // The smallest and largest doubles that read the same as value with 15 significant digits.
 std::pair<double, double> SameTextRange(double value) {
   const auto text = [](double d) { return QString::number(d, 'g', 15); };
@@ -52,7 +63,7 @@ std::pair<double, double> SameTextRange(double value) {
   // a few doubles finds them exactly, where a walk from the value itself would take a dozen.
   double low = value;
   double high = value;
-  const double shown = wanted.toDouble();
+  const double shown = LiteralValue(wanted);
   if (std::isfinite(shown) && shown != 0) {
     const double half = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(shown))) - 14);
     low = shown - half;
@@ -82,7 +93,7 @@ EngineStatement TranslateStatement(const QString& statement) {
   EngineStatement translated;
   qsizetype copied = 0;
   for (const QRegularExpressionMatch& match : lookup.globalMatch(statement)) {
-    const auto [low, high] = SameTextRange(match.captured(2).toDouble());
+    const auto [low, high] = SameTextRange(LiteralValue(match.capturedView(2)));
     translated.sql += statement.mid(copied, match.capturedStart() - copied);
     translated.sql += match.captured(1) + QStringLiteral(" BETWEEN ? AND ?");
     translated.bindings << low << high;
