@@ -89,6 +89,19 @@ class ExportWorkbookTest : public ExportTest {
     }
   }
 
+  // The Chinese edition's Export click on the default prefix; the workbook's path.
+  QString ExportWorkbook() {
+    SetEdition(Edition::Chinese);
+    const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
+    {
+      Tfrmout dialog(ADOConnection1);
+      dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
+      dialog.BitBtn1Click();
+    }
+    QGuiApplication::clipboard()->clear();
+    return prefix + QStringLiteral(".xls");
+  }
+
   RecordingDialogs dialogs;
 };
 
@@ -259,16 +272,7 @@ TEST_F(ExportWorkbookTest, EveryKindOfCellReadsBackAsExported) {
   for (const char* table : {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb"})
     Fill(QString::fromLatin1(table), 0);
   for (int kind = 1; kind <= 5; ++kind) Fill(QStringLiteral("MEMOs"), kind);
-  SetEdition(Edition::Chinese);
-  const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
-  {
-    Tfrmout dialog(ADOConnection1);
-    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
-    dialog.BitBtn1Click();
-  }
-  QGuiApplication::clipboard()->clear();
-
-  READ_SHEETS_OR_SKIP(reading, prefix + QStringLiteral(".xls"));
+  READ_SHEETS_OR_SKIP(reading, ExportWorkbook());
   QStringList lines;
   for (std::size_t sheet = 0; sheet < reading.sheets.size(); ++sheet) {
     lines << reading.sheets[sheet].name;
@@ -288,16 +292,7 @@ TEST_F(ExportWorkbookTest, ATablePastedInSeveralBlocksReadsBackInOrder) {
            "INSERT INTO power (voltage, rq) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
            "SELECT i + 1 FROM n WHERE i < ?) SELECT i % 500, 45000 + i / 86400.0 FROM n"),
        {records}});
-  SetEdition(Edition::Chinese);
-  const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
-  {
-    Tfrmout dialog(ADOConnection1);
-    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
-    dialog.BitBtn1Click();
-  }
-  QGuiApplication::clipboard()->clear();
-
-  READ_SHEETS_OR_SKIP(reading, prefix + QStringLiteral(".xls"));
+  READ_SHEETS_OR_SKIP(reading, ExportWorkbook());
   ASSERT_FALSE(reading.sheets.empty());
   const QStringList lines = Lines(reading.sheets[0]);
   ASSERT_EQ(lines.size(), records + 1);

@@ -188,10 +188,9 @@ BENCHMARK(BM_DatabaseScan)
     ->Apply(OnceInSmallRun);
 
 // The scratch query opening each statement in turn, as the forms do, and reading it with read;
-// beside it plain SQLite running each of plainStatements and reading the first column of every
-// row.
+// beside it plain, doing the same work.
 void CompareOpens(benchmark::State& state, Database& database, const QStringList& statements,
-                  const std::function<void(TADOQuery&)>& read, const QStringList& plainStatements) {
+                  const std::function<void(TADOQuery&)>& read, const std::function<void()>& plain) {
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
   Comparison comparison(state);
@@ -203,15 +202,7 @@ void CompareOpens(benchmark::State& state, Database& database, const QStringList
             read(qtemp);
           }
         },
-        [&] {
-          for (const QString& statement : plainStatements) {
-            sqlite3_stmt* select = database.Prepare(statement);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-              benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
-            }
-            sqlite3_finalize(select);
-          }
-        });
+        plain);
   }
 }
 
@@ -230,7 +221,16 @@ void BM_DatabaseExportPreChecks(benchmark::State& state) {
   }
   CompareOpens(
       state, database, exportPreChecks,
-      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); }, plainSelects);
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); },
+      [&] {
+        for (const QString& statement : plainSelects) {
+          sqlite3_stmt* select = database.Prepare(statement);
+          while (sqlite3_step(select) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
+          }
+          sqlite3_finalize(select);
+        }
+      });
 }
 BENCHMARK(BM_DatabaseExportPreChecks)
     ->ArgsProduct({{0, 1}, RecordCounts({10000, 65535, 200000})})
@@ -352,28 +352,19 @@ void BM_DatabaseTimeStampLookup(benchmark::State& state) {
     statements << QStringLiteral("select max from power where rq=") +
                       QString::number(stamps.back(), 'g', 15);
   }
-  TADOQuery qtemp(QStringLiteral("qtemp"));
-  qtemp.SetConnection(&database.connection);
   sqlite3_stmt* lookup = database.Prepare(QStringLiteral("SELECT max FROM power WHERE rq = ?"));
-  Comparison comparison(state);
-  for (auto _ : state) {
-    comparison.Run(
-        [&] {
-          for (const QString& statement : statements) {
-            OpenStatement(qtemp, statement);
-            benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger());
+  CompareOpens(
+      state, database, statements,
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger()); },
+      [&] {
+        for (const double stamp : stamps) {
+          sqlite3_bind_double(lookup, 1, stamp);
+          if (sqlite3_step(lookup) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int(lookup, 0));
           }
-        },
-        [&] {
-          for (const double stamp : stamps) {
-            sqlite3_bind_double(lookup, 1, stamp);
-            if (sqlite3_step(lookup) == SQLITE_ROW) {
-              benchmark::DoNotOptimize(sqlite3_column_int(lookup, 0));
-            }
-            sqlite3_reset(lookup);
-          }
-        });
-  }
+          sqlite3_reset(lookup);
+        }
+      });
   sqlite3_finalize(lookup);
 }
 BENCHMARK(BM_DatabaseTimeStampLookup)
