@@ -376,7 +376,7 @@ void TCustomADODataSet::Append() {
     throw DatabaseError(name_.toStdString() + ": Cannot modify a read-only dataset");
   }
   newValues_.assign(rows_.columns.size(), QVariant());
-  assigned_.assign(rows_.columns.size(), false);
+  assigned_.assign(rows_.columns.size(), 0);
   state_ = dsInsert;
 }
 
@@ -524,13 +524,13 @@ void TCustomADODataSet::ReadRows() {
   }
 }
 
-void TCustomADODataSet::SetNewValue(const TField& field, QVariant&& value) {
+QVariant& TCustomADODataSet::NewValue(const TField& field) {
   CheckActive();
   if (state_ != dsInsert) {
     throw DatabaseError(name_.toStdString() + ": Dataset not in edit or insert mode");
   }
-  newValues_[static_cast<std::size_t>(field.column_)] = std::move(value);
-  assigned_[static_cast<std::size_t>(field.column_)] = true;
+  assigned_[static_cast<std::size_t>(field.column_)] = 1;
+  return newValues_[static_cast<std::size_t>(field.column_)];
 }
 
 TDrawnRecord::TDrawnRecord(TCustomADODataSet& dataSet, int index)

@@ -132,7 +132,8 @@ class TCustomADODataSet {
   void NotifyIfMoved(int previous);
   // The value stays valid until the data set reads or appends another row.
   const QVariant& CurrentValue(int column);
-  void SetNewValue(const TField& field, QVariant&& value);
+  // The value of the field in the row being appended, which the caller sets.
+  QVariant& NewValue(const TField& field);
   void CheckActive() const;
   void CheckBrowseMode();
   void BindFields();
@@ -186,8 +187,9 @@ class TCustomADODataSet {
   std::vector<std::pair<qint64, int>> windowKeys_;
 
   std::vector<QVariant> newValues_;
-  std::vector<bool> assigned_;
-  std::map<std::vector<bool>, QString> insertSqls_;
+  // Per column whether the row being appended sets it; bytes, which compare at once.
+  std::vector<char> assigned_;
+  std::map<std::vector<char>, QString> insertSqls_;
   QString copySql_;
 
   std::vector<TDataSetListener*> listeners_;

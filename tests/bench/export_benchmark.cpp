@@ -240,7 +240,7 @@ void BM_ExportRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportRebuild)
     ->ArgsProduct({RecordCounts({65535, 10000})})
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInSmallRun);
@@ -294,7 +294,7 @@ void BM_ExportXlsFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportXlsFiles)
     ->ArgsProduct({RecordCounts({65535, 10000})})
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInSmallRun);
