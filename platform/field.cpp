@@ -47,7 +47,7 @@ TField::TField(TCustomADODataSet* dataSet, const QString& fieldName, TFieldKind 
 
 QVariant TField::Value() const {
   const QVariant& value = dataSet_->CurrentValue(column_);
-  // Stored numbers, the most of the values, are never null.
+  // Stored numbers, most of the values, are never null.
   const int type = value.typeId();
   if (type == QMetaType::Double || type == QMetaType::LongLong) return value;
   return value.isNull() ? QVariant() : value;

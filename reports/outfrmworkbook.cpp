@@ -14,7 +14,7 @@
 
 namespace {
 
-// Records pasted at a time: some hundred kilobytes of text.
+// Records pasted at a time: under a megabyte of text.
 constexpr int blockRecords = 2048;
 
 // Keeps what the clipboard holds and puts it back when it goes, so that the export's pastes do
