@@ -404,3 +404,6 @@ CREATE TABLE temp (
 CREATE INDEX power_rq ON power (rq);
 CREATE INDEX PowerYs_rq ON PowerYs (rq);
 CREATE INDEX ThreePowerYs_rq ON ThreePowerYs (rq);
+
+-- The store-table rebuild reads the stored records of one kind.
+CREATE INDEX MEMOs_mode ON MEMOs (mode);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -108,6 +109,8 @@ void TADOConnection::Open() {
     throw DatabaseError("The database driver gives no engine handle.");
   }
   sqlite3_set_authorizer(handle_, &TADOConnection::Authorize, this);
+  sqlite3_update_hook(handle_, &TADOConnection::RowChanged, this);
+  sqlite3_rollback_hook(handle_, &TADOConnection::RolledBack, this);
   try {
     Execute({QStringLiteral("PRAGMA journal_mode = WAL"), {}});
     Execute({QStringLiteral("PRAGMA synchronous = NORMAL"), {}});
@@ -133,8 +136,13 @@ void TADOConnection::Close() {
     groupOpen_ = false;
     sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
   }
-  schemaVersion_ = PreparedStatement();
   dataVersion_ = PreparedStatement();
+  schemaVersion_ = PreparedStatement();
+  EndOpening();
+  keptStatements_.clear();
+  recentStatements_.fill(nullptr);
+  tableChanges_.clear();
+  lastChanged_ = {};
   keptColumns_.clear();
   keptColumnsVersion_ = -1;
   handle_ = nullptr;
@@ -145,7 +153,12 @@ void TADOConnection::Close() {
 
 QSqlQuery TADOConnection::Execute(const EngineStatement& statement,
                                   const TCustomADODataSet* writer) {
-  QSqlQuery query = Prepare(statement.sql);
+  QStringList changing;
+  QSqlQuery query = Prepare(statement.sql, &changing);
+  // Counted also when the statement fails: it may have deleted or changed rows before.
+  const auto counted = qScopeGuard([&] {
+    for (const QString& table : changing) ++ChangesOf(table.toUtf8().constData()).rewrites;
+  });
   const QVariant prepared = query.result()->handle();
   if (qstrcmp(prepared.typeName(), "sqlite3_stmt*") != 0) {
     throw DatabaseError("The database driver gives no statement handle.");
@@ -158,13 +171,14 @@ QSqlQuery TADOConnection::Execute(const EngineStatement& statement,
   return query;
 }
 
-QSqlQuery TADOConnection::Prepare(const QString& sql) {
+QSqlQuery TADOConnection::Prepare(const QString& sql, QStringList* tables) {
   Open();
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
   changingTables_.clear();
   if (!query.prepare(sql)) ThrowEngineError(query.lastError());
-  BeforeRowsChange();
+  const QStringList changing = BeforeRowsChange();
+  if (tables != nullptr) *tables = changing;
   return query;
 }
 
@@ -174,6 +188,40 @@ PreparedStatement TADOConnection::PrepareStatement(const QString& sql) {
   PreparedStatement statement(handle_, sql);
   BeforeRowsChange();
   return statement;
+}
+
+PreparedStatement& TADOConnection::KeptStatement(const QString& sql) {
+  // Enough for the statements of every data set of the main window and of a dialog.
+  constexpr std::size_t keptAtMost = 64;
+  Open();
+  // A data set asks again and again with the same text, which the kept key shares: the last
+  // statements handed out are found by the text's storage before any hashing.
+  for (KeptStatementEntry* recent : recentStatements_) {
+    if (recent != nullptr && recent->sql.constData() == sql.constData() &&
+        recent->sql.size() == sql.size()) {
+      return HandOut(*recent);
+    }
+  }
+  auto kept = keptStatements_.find(sql);
+  if (kept == keptStatements_.end()) {
+    if (keptStatements_.size() >= keptAtMost) {
+      keptStatements_.erase(std::min_element(
+          keptStatements_.begin(), keptStatements_.end(),
+          [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
+      recentStatements_.fill(nullptr);
+    }
+    kept = keptStatements_.emplace(sql, KeptStatementEntry{sql, PrepareStatement(sql), 0}).first;
+  }
+  kept->second.sql = sql;  // shares the caller's storage from now on
+  std::rotate(recentStatements_.begin(), recentStatements_.end() - 1, recentStatements_.end());
+  recentStatements_.front() = &kept->second;
+  return HandOut(kept->second);
+}
+
+PreparedStatement& TADOConnection::HandOut(KeptStatementEntry& kept) {
+  kept.statement.Reset();
+  kept.lastUse = ++statementUses_;
+  return kept.statement;
 }
 
 // Called by the engine while it prepares a statement, for every action of the statement. No
@@ -189,11 +237,12 @@ int TADOConnection::Authorize(void* connection, int action, const char* first, c
   return SQLITE_OK;
 }
 
-void TADOConnection::BeforeRowsChange() {
+QStringList TADOConnection::BeforeRowsChange() {
   const QStringList tables = std::exchange(changingTables_, QStringList());
   for (const QString& table : tables) {
     for (TCustomADODataSet* dataSet : std::vector(dataSets_)) dataSet->TableChanging(table);
   }
+  return tables;
 }
 
 void TADOConnection::Run(QSqlQuery& prepared) {
@@ -256,12 +305,7 @@ std::vector<TColumn> TADOConnection::TableColumns(const QString& schema, const Q
   // The columns of the file's tables are kept until its schema changes.
   const bool kept = schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0;
   if (kept) {
-    if (!schemaVersion_.Prepared()) {
-      schemaVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.schema_version"));
-    }
-    schemaVersion_.Step();
-    const qint64 version = schemaVersion_.Integer(0);
-    schemaVersion_.Reset();
+    const qint64 version = CurrentVersions().schema;
     if (version != keptColumnsVersion_) {
       keptColumns_.clear();
       keptColumnsVersion_ = version;
@@ -301,12 +345,67 @@ void TADOConnection::Detach(TCustomADODataSet* dataSet) {
   std::erase(group_, dataSet);
 }
 
-TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp() {
+TADOConnection::Versions TADOConnection::CurrentVersions() {
+  if (openingVersions_) return *openingVersions_;
+  // Two plain pragmas cost less than one select of both.
   if (!dataVersion_.Prepared()) {
     dataVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.data_version"));
+    schemaVersion_ = PrepareStatement(QStringLiteral("PRAGMA main.schema_version"));
   }
   dataVersion_.Step();
-  const qint64 version = dataVersion_.Integer(0);
+  schemaVersion_.Step();
+  const Versions versions{dataVersion_.Integer(0), schemaVersion_.Integer(0)};
   dataVersion_.Reset();
-  return {sqlite3_total_changes64(handle_), version};
+  schemaVersion_.Reset();
+  if (opening_) openingVersions_ = versions;
+  return versions;
+}
+
+void TADOConnection::BeginOpening() {
+  opening_ = true;
+  openingVersions_.reset();
+}
+
+void TADOConnection::EndOpening() {
+  opening_ = false;
+  openingVersions_.reset();
+}
+
+TADOConnection::ChangeStamp TADOConnection::CurrentChangeStamp(const QString& table) {
+  const Versions versions = CurrentVersions();
+  return {sqlite3_total_changes64(handle_), versions.data, versions.schema,
+          rollbacks_ + ChangesOf(table.toUtf8().constData()).rewrites};
+}
+
+void TADOConnection::NoteRowidsRead(const QString& table, qint64 highest) {
+  qint64& known = ChangesOf(table.toUtf8().constData()).highestRowid;
+  known = std::max(known, highest);
+}
+
+TADOConnection::TableChanges& TADOConnection::ChangesOf(const char* table) {
+  // Rows are mostly appended to one table after another, so the last table is looked at first.
+  if (lastChanged_.second == nullptr || qstricmp(lastChanged_.first.c_str(), table) != 0) {
+    std::string name(table);
+    for (char& character : name) {
+      if (character >= 'A' && character <= 'Z')
+        character = static_cast<char>(character - 'A' + 'a');
+    }
+    lastChanged_ = {name, &tableChanges_[name]};
+  }
+  return *lastChanged_.second;
+}
+
+// Called by the engine for each row that a statement of this connection appends, changes or
+// deletes in a table with rowids (not for a table emptied at once: see Execute).
+void TADOConnection::RowChanged(void* connection, int operation, const char* database,
+                                const char* table, long long rowid) {
+  if (qstrcmp(database, "main") != 0) return;
+  TableChanges& changes = static_cast<TADOConnection*>(connection)->ChangesOf(table);
+  if (operation != SQLITE_INSERT || rowid <= changes.highestRowid) ++changes.rewrites;
+  changes.highestRowid = std::max<qint64>(changes.highestRowid, rowid);
+}
+
+// Rows appended in a transaction that is rolled back are gone again.
+void TADOConnection::RolledBack(void* connection) {
+  ++static_cast<TADOConnection*>(connection)->rollbacks_;
 }

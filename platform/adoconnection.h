@@ -4,7 +4,13 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/field.h"
@@ -70,7 +76,8 @@ class TADOConnection {
   friend class TCustomADODataSet;
   void Attach(TCustomADODataSet* dataSet);
   void Detach(TCustomADODataSet* dataSet);
-  QSqlQuery Prepare(const QString& sql);
+  // tables, when given, takes the tables whose rows the statement deletes or changes.
+  QSqlQuery Prepare(const QString& sql, QStringList* tables = nullptr);
   static void Run(QSqlQuery& prepared);
   // Before a write: a member of the group opens its transaction when none is open; any other
   // writer commits it.
@@ -78,17 +85,53 @@ class TADOConnection {
   void RunControl(const char* sql);
   // A statement for the data sets' own frequent work, on the engine handle.
   PreparedStatement PrepareStatement(const QString& sql);
+  // The same, prepared at its first use and kept for the next ones, which only bind it anew: a
+  // data set opened again and again on one statement (a time-stamp lookup, a view switch) and
+  // its windows of rows prepare nothing. The statement comes reset. The reference is valid only
+  // until the next call, since the least recently used of the kept statements are finalized;
+  // none may delete or change rows (BeforeRowsChange runs only at the first use).
+  PreparedStatement& KeptStatement(const QString& sql);
   static int Authorize(void* connection, int action, const char* first, const char* second,
                        const char* database, const char* trigger);
-  void BeforeRowsChange();
-  // What tells whether rows may have changed since: this connection's count of changed rows and
-  // the engine's data version, which moves when another connection commits.
+  QStringList BeforeRowsChange();
+  // What tells whether the rows of a table of schema "main" may have changed since.
   struct ChangeStamp {
-    qint64 changes = -1;
-    qint64 dataVersion = -1;
+    qint64 changes = -1;        // rows this connection appended, changed or deleted, in any table
+    qint64 dataVersion = -1;    // moves when another connection commits
+    qint64 schemaVersion = -1;  // moves with every change of the schema, a VACUUM included
+    qint64 rewrites = -1;       // see TableChanges, with this connection's rollbacks
     bool operator==(const ChangeStamp&) const = default;
+    // Since the earlier stamp this connection has at most appended rows to the table, each with
+    // a rowid above every rowid the table held, and nothing else has changed.
+    bool OnlyAppendedSince(const ChangeStamp& earlier) const {
+      return dataVersion == earlier.dataVersion && schemaVersion == earlier.schemaVersion &&
+             rewrites == earlier.rewrites;
+    }
   };
-  ChangeStamp CurrentChangeStamp();
+  ChangeStamp CurrentChangeStamp(const QString& table);
+  struct Versions {
+    qint64 data = -1;    // moves when another connection commits
+    qint64 schema = -1;  // moves with every change of the schema
+  };
+  Versions CurrentVersions();
+  // While a data set opens, the versions are read once: a change that another connection commits
+  // meanwhile only makes the data set's stamp older than its rows, which reads them again later.
+  void BeginOpening();
+  void EndOpening();
+  // A data set has read the rowids of the table up to highest: a row appended later with a
+  // rowid not above it counts as a rewrite.
+  void NoteRowidsRead(const QString& table, qint64 highest);
+  // What this connection has done to the rows of a table: rewrites counts the statements that
+  // deleted or changed rows and the rows appended with a rowid not above the highest rowid known
+  // (from rows appended before or read by a data set); the engine reports each row change.
+  struct TableChanges {
+    qint64 rewrites = 0;
+    qint64 highestRowid = std::numeric_limits<qint64>::min();
+  };
+  TableChanges& ChangesOf(const char* table);
+  static void RowChanged(void* connection, int operation, const char* database, const char* table,
+                         long long rowid);
+  static void RolledBack(void* connection);
 
   QString connectionString_;
   const QString connectionName_;
@@ -97,8 +140,22 @@ class TADOConnection {
   std::vector<TCustomADODataSet*> dataSets_;
   // Tables of schema "main" whose rows the statement being prepared deletes or changes.
   QStringList changingTables_;
-  PreparedStatement schemaVersion_;
   PreparedStatement dataVersion_;
+  PreparedStatement schemaVersion_;
+  bool opening_ = false;
+  std::optional<Versions> openingVersions_;
+  std::unordered_map<std::string, TableChanges> tableChanges_;  // by the name in lower case
+  std::pair<std::string, TableChanges*> lastChanged_;           // the table of the last row change
+  qint64 rollbacks_ = 0;
+  struct KeptStatementEntry {
+    QString sql;
+    PreparedStatement statement;
+    quint64 lastUse = 0;
+  };
+  PreparedStatement& HandOut(KeptStatementEntry& kept);
+  std::unordered_map<QString, KeptStatementEntry> keptStatements_;
+  std::array<KeptStatementEntry*, 4> recentStatements_{};  // the last found, the latest first
+  quint64 statementUses_ = 0;
   qint64 keptColumnsVersion_ = -1;
   QHash<QString, std::vector<TColumn>> keptColumns_;
   bool grouping_ = false;  // between BeginTrans and the group's end

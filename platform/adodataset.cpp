@@ -1,7 +1,9 @@
 #include "platform/adodataset.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 #include "platform/errors.h"
 #include "platform/sqldialect.h"
@@ -10,6 +12,8 @@ namespace {
 
 // Rows read at a time: more than a grid shows on one page.
 constexpr int windowSize = 64;
+// Rows read at a time in a pass through the rows.
+constexpr int readAheadSize = 256;
 
 int copiesMade = 0;
 
@@ -48,6 +52,8 @@ void TCustomADODataSet::Open() {
   if (Active()) return;
   if (!connection_) throw DatabaseError(name_.toStdString() + ": Missing Connection");
   try {
+    connection_->BeginOpening();
+    const auto opened = qScopeGuard([this] { connection_->EndOpening(); });
     rows_ = OpenRows();
     LoadKeys();
     BindFields();
@@ -98,10 +104,10 @@ void TCustomADODataSet::NotifyIfMoved(int previous) {
 void TCustomADODataSet::Discard() {
   const bool wasOpen = Active();
   state_ = dsInactive;
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
-  copyQuery_ = PreparedStatement();
-  insertQueries_.clear();
+  windowSql_.clear();
+  rangeSql_.clear();
+  copySql_.clear();
+  insertSqls_.clear();
   // Keys of rows copied into a table of the data set's own go with that table.
   if (wasOpen && rows_.lifetime != RowLifetime::Copied) {
     keptKeys_ = KeptKeys{rows_.keys, keysStamp_, std::exchange(keys_, std::vector<qint64>())};
@@ -133,16 +139,39 @@ QString TCustomADODataSet::CreateCopy(const EngineStatement& select) {
 
 void TCustomADODataSet::LoadKeys() {
   keys_.clear();
-  keysStamp_ = connection_->CurrentChangeStamp();
-  std::optional<KeptKeys> kept = std::exchange(keptKeys_, std::nullopt);
-  if (kept && kept->stamp == keysStamp_ && kept->statement.sql == rows_.keys.sql &&
-      kept->statement.bindings == rows_.keys.bindings) {
-    keys_ = std::move(kept->keys);
+  if (rows_.source.isEmpty()) {
+    ReadKeys(rows_.keys);
     return;
   }
-  PreparedStatement query = connection_->PrepareStatement(rows_.keys.sql);
-  for (int i = 0; i < rows_.keys.bindings.size(); ++i) query.Bind(i, rows_.keys.bindings[i]);
+  keysStamp_ = connection_->CurrentChangeStamp(rows_.source);
+  std::optional<KeptKeys> kept = std::exchange(keptKeys_, std::nullopt);
+  if (kept && kept->statement.sql == rows_.keys.sql &&
+      kept->statement.bindings == rows_.keys.bindings) {
+    if (kept->stamp == keysStamp_) {
+      keys_ = std::move(kept->keys);
+      return;
+    }
+    if (keysStamp_.OnlyAppendedSince(kept->stamp) && !rows_.appendedKeys.sql.isEmpty()) {
+      keys_ = std::move(kept->keys);
+      ReadKeys(rows_.appendedKeys,
+               keys_.empty() ? std::numeric_limits<qint64>::min() : keys_.back());
+      return;
+    }
+  }
+  ReadKeys(rows_.keys);
+}
+
+// Appends the keys that statement selects, with above bound to its last parameter when given.
+void TCustomADODataSet::ReadKeys(const EngineStatement& statement, std::optional<qint64> above) {
+  PreparedStatement& query = connection_->KeptStatement(statement.sql);
+  const int bound = static_cast<int>(statement.bindings.size());
+  for (int i = 0; i < bound; ++i) query.Bind(i, statement.bindings[i]);
+  if (above) query.Bind(bound, *above);
+  const auto read = static_cast<std::ptrdiff_t>(keys_.size());
   while (query.Step()) keys_.push_back(query.Integer(0));
+  if (!rows_.source.isEmpty() && keys_.begin() + read != keys_.end()) {
+    connection_->NoteRowidsRead(rows_.source, *std::max_element(keys_.begin() + read, keys_.end()));
+  }
 }
 
 void TCustomADODataSet::BindFields() {
@@ -180,10 +209,10 @@ void TCustomADODataSet::IndexFields() {
 }
 
 // A statement that reads the read columns of the rows of a range of rowids, or of windowSize
-// rowids, prepared at its first use.
+// rowids.
 PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
-  PreparedStatement& query = range ? rangeQuery_ : windowQuery_;
-  if (query.Prepared()) return query;
+  QString& sql = range ? rangeSql_ : windowSql_;
+  if (!sql.isEmpty()) return connection_->KeptStatement(sql);
   QStringList read{QStringLiteral("rowid")};
   for (const int column : readColumns_) {
     read << (rows_.lifetime == RowLifetime::Copied
@@ -194,10 +223,9 @@ PreparedStatement& TCustomADODataSet::RowQuery(bool range) {
       range ? QStringLiteral("BETWEEN ? AND ?")
             : QStringLiteral("IN (%1)").arg(
                   QStringList(windowSize, QStringLiteral("?")).join(QLatin1Char(',')));
-  query =
-      connection_->PrepareStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
-                                        .arg(read.join(QStringLiteral(", ")), rows_.table, rowids));
-  return query;
+  sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid %3")
+            .arg(read.join(QStringLiteral(", ")), rows_.table, rowids);
+  return connection_->KeptStatement(sql);
 }
 
 // The rows of an opened data set that shows its table as it was are about to be deleted or
@@ -222,8 +250,8 @@ void TCustomADODataSet::TableChanging(const QString& table) {
   rows_.table = QStringLiteral("temp.") + QuoteIdentifier(copy);
   rows_.lifetime = RowLifetime::Copied;
   for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = static_cast<qint64>(i) + 1;
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
+  windowSql_.clear();
+  rangeSql_.clear();
 }
 
 void TCustomADODataSet::CheckActive() const {
@@ -348,15 +376,15 @@ void TCustomADODataSet::Append() {
     throw DatabaseError(name_.toStdString() + ": Cannot modify a read-only dataset");
   }
   newValues_.assign(rows_.columns.size(), QVariant());
-  assigned_.assign(rows_.columns.size(), false);
+  assigned_.assign(rows_.columns.size(), 0);
   state_ = dsInsert;
 }
 
-// One statement per set of assigned columns, prepared at its first use: a column left alone
-// takes what the table gives a new row.
+// One statement per set of assigned columns: a column left alone takes what the table gives a new
+// row.
 PreparedStatement& TCustomADODataSet::InsertStatement() {
-  auto insert = insertQueries_.find(assigned_);
-  if (insert != insertQueries_.end()) return insert->second;
+  auto insert = insertSqls_.find(assigned_);
+  if (insert != insertSqls_.end()) return connection_->KeptStatement(insert->second);
   QStringList names;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
     if (assigned_[column]) names << QuoteIdentifier(rows_.columns[column].name);
@@ -367,19 +395,18 @@ PreparedStatement& TCustomADODataSet::InsertStatement() {
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(rows_.appendTable, names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-  return insertQueries_.emplace(assigned_, connection_->PrepareStatement(sql)).first->second;
+  return connection_->KeptStatement(insertSqls_.emplace(assigned_, sql).first->second);
 }
 
 void TCustomADODataSet::Post() {
   CheckActive();
   if (state_ != dsInsert) return;
-  PreparedStatement& insert = InsertStatement();
   const bool copied = rows_.lifetime == RowLifetime::Copied;
-  if (copied && !copyQuery_.Prepared()) {
-    copyQuery_ = connection_->PrepareStatement(
-        QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
-            .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable));
+  if (copied && copySql_.isEmpty()) {
+    copySql_ = QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 WHERE rowid = ?")
+                   .arg(rows_.table, rows_.selected.join(QStringLiteral(", ")), rows_.appendTable);
   }
+  PreparedStatement& insert = InsertStatement();
   connection_->BeforeWrite(this);
   int parameter = 0;
   for (std::size_t column = 0; column < rows_.columns.size(); ++column) {
@@ -388,9 +415,10 @@ void TCustomADODataSet::Post() {
   insert.Step();
   qint64 key = insert.LastInsertRowid();
   if (copied) {
-    copyQuery_.Bind(0, key);
-    copyQuery_.Step();
-    key = copyQuery_.LastInsertRowid();
+    PreparedStatement& copy = connection_->KeptStatement(copySql_);
+    copy.Bind(0, key);
+    copy.Step();
+    key = copy.LastInsertRowid();
   }
 
   keys_.push_back(key);
@@ -423,16 +451,27 @@ const QVariant& TCustomADODataSet::CurrentValue(int column) {
 void TCustomADODataSet::ReadColumn(int column) {
   columnRead_[static_cast<std::size_t>(column)] = true;
   readColumns_.push_back(column);
-  windowQuery_ = PreparedStatement();
-  rangeQuery_ = PreparedStatement();
+  windowSql_.clear();
+  rangeSql_.clear();
   windowStart_ = -1;
 }
 
 // Reads the window of records that holds record. A window already read keeps its rows and reads
-// only those appended to it since.
+// only those appended to it since. Reading on from the end of a full window, as a pass through
+// the rows does, reads a longer window where its keys lie close together, in one statement.
 void TCustomADODataSet::LoadWindow(int record) {
-  const int start = record - record % windowSize;
-  const int count = std::min(windowSize, RecordCount() - start);
+  int start = record - record % windowSize;
+  int count = std::min(windowSize, RecordCount() - start);
+  if (windowStart_ >= 0 && windowRecords_ >= windowSize &&
+      record == windowStart_ + windowRecords_) {
+    const int ahead = std::min(readAheadSize, RecordCount() - record);
+    const auto first = keys_.begin() + record;
+    const auto [lowest, highest] = std::minmax_element(first, first + ahead);
+    if (*highest - *lowest < 2 * qint64{ahead}) {
+      start = record;
+      count = ahead;
+    }
+  }
   const int kept = windowStart_ == start ? std::min(windowRecords_, count) : 0;
   const std::size_t width = rows_.columns.size();
   windowStart_ = -1;
@@ -450,7 +489,8 @@ void TCustomADODataSet::LoadWindow(int record) {
 // Reads the rows of windowKeys_ into their records' cells; a row deleted since the opening reads
 // as nulls. Keys close together are read as one range of rowids, scattered keys one by one.
 void TCustomADODataSet::ReadRows() {
-  const bool range = windowKeys_.back().first - windowKeys_.front().first < 2 * windowSize;
+  const bool range = windowKeys_.back().first - windowKeys_.front().first <
+                     2 * std::max<qint64>(windowSize, static_cast<qint64>(windowKeys_.size()));
   PreparedStatement& query = RowQuery(range);
   if (range) {
     query.Bind(0, windowKeys_.front().first);
@@ -484,13 +524,13 @@ void TCustomADODataSet::ReadRows() {
   }
 }
 
-void TCustomADODataSet::SetNewValue(const TField& field, QVariant&& value) {
+QVariant& TCustomADODataSet::NewValue(const TField& field) {
   CheckActive();
   if (state_ != dsInsert) {
     throw DatabaseError(name_.toStdString() + ": Dataset not in edit or insert mode");
   }
-  newValues_[static_cast<std::size_t>(field.column_)] = std::move(value);
-  assigned_[static_cast<std::size_t>(field.column_)] = true;
+  assigned_[static_cast<std::size_t>(field.column_)] = 1;
+  return newValues_[static_cast<std::size_t>(field.column_)];
 }
 
 TDrawnRecord::TDrawnRecord(TCustomADODataSet& dataSet, int index)

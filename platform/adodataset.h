@@ -112,7 +112,11 @@ class TCustomADODataSet {
                                    // when the rows are copied
     std::vector<TColumn> columns;  // the columns of the rows, as the fields see them
     EngineStatement keys;          // selects the rowids of the rows in table, in order
-    QString appendTable;           // quoted table that takes appended rows; empty: read-only
+    // Selects, in order, the rowids of keys above the rowid bound to its last parameter: given
+    // when the order is that of the rowids, so that appended rows follow the others.
+    EngineStatement appendedKeys;
+    QString source;       // the table of schema "main" that keys reads, unquoted; empty for a copy
+    QString appendTable;  // quoted table that takes appended rows; empty: read-only
     RowLifetime lifetime = RowLifetime::Shared;
   };
   virtual RowSource OpenRows() = 0;
@@ -128,12 +132,14 @@ class TCustomADODataSet {
   void NotifyIfMoved(int previous);
   // The value stays valid until the data set reads or appends another row.
   const QVariant& CurrentValue(int column);
-  void SetNewValue(const TField& field, QVariant&& value);
+  // The value of the field in the row being appended, which the caller sets.
+  QVariant& NewValue(const TField& field);
   void CheckActive() const;
   void CheckBrowseMode();
   void BindFields();
   void IndexFields();
   void LoadKeys();
+  void ReadKeys(const EngineStatement& statement, std::optional<qint64> above = std::nullopt);
   PreparedStatement& RowQuery(bool range);
   void ReadColumn(int column);
   void LoadWindow(int record);
@@ -154,8 +160,9 @@ class TCustomADODataSet {
   std::vector<qint64> keys_;
   TADOConnection::ChangeStamp keysStamp_;
   // The keys of the last opening, kept when the data set closed: an opening with the same key
-  // statement while no row has changed since takes them again instead of reading every row's key
-  // (a view switch reopens tables of any size this way).
+  // statement while no row has changed since takes them again, and after rows were only
+  // appended reads only the keys of those, instead of reading every row's key (a view switch
+  // reopens tables of any size this way).
   struct KeptKeys {
     EngineStatement statement;
     TADOConnection::ChangeStamp stamp;
@@ -166,8 +173,9 @@ class TCustomADODataSet {
   bool bof_ = true;
   bool eof_ = true;
 
-  PreparedStatement windowQuery_;
-  PreparedStatement rangeQuery_;
+  // The statements of the windows, kept by the connection.
+  QString windowSql_;
+  QString rangeSql_;
   int windowStart_ = -1;
   int windowRecords_ = 0;
   // The cells of the window's records, row by row, of which those of the read columns are read.
@@ -179,9 +187,10 @@ class TCustomADODataSet {
   std::vector<std::pair<qint64, int>> windowKeys_;
 
   std::vector<QVariant> newValues_;
-  std::vector<bool> assigned_;
-  std::map<std::vector<bool>, PreparedStatement> insertQueries_;
-  PreparedStatement copyQuery_;
+  // Per column whether the row being appended sets it; bytes, which compare at once.
+  std::vector<char> assigned_;
+  std::map<std::vector<char>, QString> insertSqls_;
+  QString copySql_;
 
   std::vector<TDataSetListener*> listeners_;
 };

@@ -56,13 +56,23 @@ TCustomADODataSet::RowSource TADOQuery::OpenRows() {
     if (source->plain) {
       rows.table = rows.appendTable;
       rows.columns = tableColumns;
+      const EngineStatement condition = TranslateStatement(source->condition);
+      const QString parenthesized = QStringLiteral("(%1)").arg(condition.sql);
       // Ties of the ordering keep the table's order.
-      rows.keys = TranslateStatement(
-          QStringLiteral("select rowid from %1%2 order by %3rowid")
+      rows.keys = {
+          QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3rowid")
               .arg(rows.table,
-                   source->condition.isEmpty() ? QString()
-                                               : QStringLiteral(" where ") + source->condition,
-                   source->order.isEmpty() ? QString() : source->order + QStringLiteral(", ")));
+                   condition.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parenthesized,
+                   source->order.isEmpty() ? QString() : source->order + u','),
+          condition.bindings};
+      if (source->order.isEmpty()) {
+        rows.appendedKeys = {
+            QStringLiteral("SELECT rowid FROM %1 WHERE %2rowid > ? ORDER BY rowid")
+                .arg(rows.table,
+                     condition.sql.isEmpty() ? QString() : parenthesized + QStringLiteral(" AND ")),
+            condition.bindings};
+      }
+      rows.source = source->table;
       rows.lifetime = RowLifetime::AsOpened;
       return rows;
     }

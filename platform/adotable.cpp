@@ -13,6 +13,9 @@ TCustomADODataSet::RowSource TADOTable::OpenRows() {
   rows.columns = Connection()->TableColumns(QStringLiteral("main"), tableName_);
   for (const TColumn& column : rows.columns) rows.selected << QuoteIdentifier(column.name);
   rows.keys = {QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(rows.table), {}};
+  rows.appendedKeys = {
+      QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid").arg(rows.table), {}};
+  rows.source = tableName_;
   rows.appendTable = rows.table;
   return rows;
 }

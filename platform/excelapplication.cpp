@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <future>
@@ -72,16 +73,30 @@ SheetResult CopyTo(const QString& workbookPath, const QString& fileName) {
   return SheetResult::Done();
 }
 
-// Writes the cells of a pasted text on a worksheet.
-SheetResult PasteCells(lxw_worksheet* sheet, const QString& name, const QString& text) {
+// Writes the cells of a pasted text on a worksheet from row first (from 0), which must not lie
+// above freeRow, the first row below the cells written before; freeRow moves below the new ones.
+SheetResult PasteCells(lxw_worksheet* sheet, const QString& name, const QString& text, int first,
+                       int& freeRow) {
+  if (first < freeRow) {
+    return SheetResult::Failed(
+        QStringLiteral(
+            "Cannot paste on worksheet \"%1\" at row %2: the rows down to %3 hold pasted "
+            "text")
+            .arg(name)
+            .arg(first + 1)
+            .arg(freeRow));
+  }
   lxw_error error = LXW_NO_ERROR;
   try {
     ForEachPastedValue(text, [&](int row, int column, QStringView value) {
+      const auto sheetRow = static_cast<lxw_row_t>(first + row);
       if (const std::optional<double> number = PastedNumber(value)) {
-        error = worksheet_write_number(sheet, row, column, *number, nullptr);
+        error = worksheet_write_number(sheet, sheetRow, column, *number, nullptr);
       } else {
-        error = worksheet_write_string(sheet, row, column, value.toUtf8().constData(), nullptr);
+        error =
+            worksheet_write_string(sheet, sheetRow, column, value.toUtf8().constData(), nullptr);
       }
+      freeRow = std::max(freeRow, first + row + 1);
       return error == LXW_NO_ERROR;
     });
   } catch (const std::exception& failure) {
@@ -152,7 +167,7 @@ SheetResult ExcelApplication::SetWorksheetName(int index, const QString& name) {
   return SheetResult::Done();
 }
 
-SheetResult ExcelApplication::Paste(int index) {
+SheetResult ExcelApplication::Paste(int index, int row) {
   if (SheetResult earlier = PasteOutcome(); !earlier.Ok()) return earlier;
   if (state_ == State::Naming) {
     if (SheetResult started = StartWorksheets(); !started.Ok()) return started;
@@ -161,14 +176,17 @@ SheetResult ExcelApplication::Paste(int index) {
     return SheetResult::Failed(QStringLiteral("No workbook takes pasted text"));
   }
   if (SheetResult valid = CheckIndex(index); !valid.Ok()) return valid;
-  if (pasted_[index - 1]) {
+  if (row < 1 || row > static_cast<int>(LXW_ROW_MAX)) {
+    return SheetResult::Failed(QStringLiteral("There is no row %1").arg(row));
+  }
+  if (row <= pastedFrom_[index - 1]) {
     return SheetResult::Failed(
         QStringLiteral("Worksheet \"%1\" already holds pasted text").arg(names_[index - 1]));
   }
-  pasted_[index - 1] = true;
+  pastedFrom_[index - 1] = row;
   paste_ = HandToWorker(
-      [this, index, name = names_[index - 1], text = QGuiApplication::clipboard()->text()] {
-        return PasteCells(worksheets_[index - 1], name, text);
+      [this, index, row, name = names_[index - 1], text = QGuiApplication::clipboard()->text()] {
+        return PasteCells(worksheets_[index - 1], name, text, row - 1, freeRows_[index - 1]);
       });
   return SheetResult::Done();
 }
@@ -194,7 +212,7 @@ void ExcelApplication::Quit() {
   (void)PasteOutcome();
   if (state_ == State::Pasting) (void)AssembleWorkbook();
   names_.clear();
-  pasted_.clear();
+  pastedFrom_.clear();
   folder_.reset();
   state_ = State::NoWorkbook;
 }
@@ -243,10 +261,11 @@ SheetResult ExcelApplication::StartWorksheets() {
       }
       worksheets_.push_back(worksheet);
     }
+    freeRows_.assign(worksheets_.size(), 0);
     return SheetResult::Done();
   });
   state_ = started.Ok() ? State::Pasting : State::Broken;
-  if (started.Ok()) pasted_.assign(names_.size(), false);
+  if (started.Ok()) pastedFrom_.assign(names_.size(), 0);
   return started;
 }
 
@@ -262,6 +281,7 @@ SheetResult ExcelApplication::AssembleWorkbook() {
     const lxw_error error = workbook_close(workbook_);  // frees the workbook, written or not
     workbook_ = nullptr;
     worksheets_.clear();
+    freeRows_.clear();
     if (error != LXW_NO_ERROR) {
       return SheetResult::Failed(
           QStringLiteral("Cannot assemble the workbook: %1").arg(LibraryError(error)));

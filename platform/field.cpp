@@ -47,6 +47,9 @@ TField::TField(TCustomADODataSet* dataSet, const QString& fieldName, TFieldKind 
 
 QVariant TField::Value() const {
   const QVariant& value = dataSet_->CurrentValue(column_);
+  // Stored numbers, most of the values, are never null.
+  const int type = value.typeId();
+  if (type == QMetaType::Double || type == QMetaType::LongLong) return value;
   return value.isNull() ? QVariant() : value;
 }
 
@@ -90,12 +93,41 @@ QString TField::DisplayText() {
 
 void TField::SetAsDateTime(const QDateTime& value) { SetValue(ToDayCount(value)); }
 
-void TField::SetValue(const QVariant& value) { dataSet_->SetNewValue(*this, Converted(value)); }
+void TField::SetValue(const QVariant& value) { dataSet_->NewValue(*this) = Converted(value); }
+
+void TField::SetValue(const TField& source) {
+  const QVariant& value = source.dataSet_->CurrentValue(source.column_);
+  if (fieldKind_ == fkData && dataType_ != ftAutoInc && StoredUnchanged(value)) {
+    dataSet_->NewValue(*this) = value;
+  } else {
+    SetValue(source.Value());
+  }
+}
+
+// A value read from a column of the same type, as the store-table rebuild copies them, is stored
+// as it stands.
+bool TField::StoredUnchanged(const QVariant& value) const {
+  switch (value.typeId()) {
+    case QMetaType::Double:
+      return dataType_ == ftFloat && std::isfinite(*static_cast<const double*>(value.constData()));
+    case QMetaType::LongLong: {
+      const qint64 number = *static_cast<const qlonglong*>(value.constData());
+      return (dataType_ == ftInteger && number >= std::numeric_limits<qint32>::min() &&
+              number <= std::numeric_limits<qint32>::max()) ||
+             (dataType_ == ftSmallint && number >= -32768 && number <= 32767);
+    }
+    case QMetaType::QString:
+      return dataType_ == ftWideString && !value.isNull();
+    default:
+      return false;
+  }
+}
 
 QVariant TField::Converted(const QVariant& value) const {
   if (fieldKind_ == fkCalculated || dataType_ == ftAutoInc) {
     throw DatabaseError("Field '" + fieldName_.toStdString() + "' cannot be modified");
   }
+  if (StoredUnchanged(value)) return value;
   if (value.isNull()) return QVariant();
   switch (dataType_) {
     case ftFloat: {

@@ -40,6 +40,9 @@ class TField {
   QString DisplayText();
 
   void SetValue(const QVariant& value);
+  // SetValue(source.Value()), where source is a field of another data set, on its current
+  // record.
+  void SetValue(const TField& source);
   void SetAsString(const QString& value) { SetValue(value); }
   void SetAsInteger(qint32 value) { SetValue(value); }
   void SetAsFloat(double value) { SetValue(value); }
@@ -50,6 +53,7 @@ class TField {
  private:
   friend class TCustomADODataSet;
   QVariant Converted(const QVariant& value) const;
+  bool StoredUnchanged(const QVariant& value) const;
 
   TCustomADODataSet* const dataSet_;
   const QString fieldName_;

@@ -35,16 +35,17 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
 void PreparedStatement::Bind(int parameter, const QVariant& value) {
   const int index = parameter + 1;
   int result = SQLITE_OK;
-  if (value.isNull()) {
+  // The stored numbers first, which are never null.
+  const int type = value.typeId();
+  if (type == QMetaType::Double) {
+    result = sqlite3_bind_double(statement_, index, *static_cast<const double*>(value.constData()));
+  } else if (type == QMetaType::LongLong) {
+    result =
+        sqlite3_bind_int64(statement_, index, *static_cast<const qlonglong*>(value.constData()));
+  } else if (value.isNull()) {
     result = sqlite3_bind_null(statement_, index);
   } else {
-    switch (value.typeId()) {
-      case QMetaType::Double:
-        result = sqlite3_bind_double(statement_, index, value.value<double>());
-        break;
-      case QMetaType::LongLong:
-        result = sqlite3_bind_int64(statement_, index, value.value<qlonglong>());
-        break;
+    switch (type) {
       case QMetaType::Bool:
       case QMetaType::Int:
       case QMetaType::UInt:

@@ -1,6 +1,7 @@
 #include "platform/sqldialect.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -43,14 +44,34 @@ std::optional<EngineStatement> TranslateCounterReset(const QString& statement) {
                          {table}};
 }
 
+// A number literal of a statement, which is ASCII.
+double LiteralValue(QStringView literal) {
+  const QByteArray ascii = literal.toLatin1();
+  const char* begin = ascii.constData();
+  if (*begin == '+') ++begin;
+  double value = 0;
+  std::from_chars(begin, ascii.constData() + ascii.size(), value);
+  return value;
+}
+
 // The smallest and largest doubles that read the same as value with 15 significant digits.
 std::pair<double, double> SameTextRange(double value) {
   const auto text = [](double d) { return QString::number(d, 'g', 15); };
   const QString wanted = text(value);
   constexpr double infinity = std::numeric_limits<double>::infinity();
+  // The ends lie about half a unit of the 15th digit from the text's value; from there a walk of
+  // a few doubles finds them exactly, where a walk from the value itself would take a dozen.
   double low = value;
-  while (text(std::nextafter(low, -infinity)) == wanted) low = std::nextafter(low, -infinity);
   double high = value;
+  const double shown = LiteralValue(wanted);
+  if (std::isfinite(shown) && shown != 0) {
+    const double half = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(shown))) - 14);
+    low = shown - half;
+    high = shown + half;
+    while (text(low) != wanted) low = std::nextafter(low, infinity);
+    while (text(high) != wanted) high = std::nextafter(high, -infinity);
+  }
+  while (text(std::nextafter(low, -infinity)) == wanted) low = std::nextafter(low, -infinity);
   while (text(std::nextafter(high, infinity)) == wanted) high = std::nextafter(high, infinity);
   return {low, high};
 }
@@ -72,7 +93,7 @@ EngineStatement TranslateStatement(const QString& statement) {
   EngineStatement translated;
   qsizetype copied = 0;
   for (const QRegularExpressionMatch& match : lookup.globalMatch(statement)) {
-    const auto [low, high] = SameTextRange(match.captured(2).toDouble());
+    const auto [low, high] = SameTextRange(LiteralValue(match.capturedView(2)));
     translated.sql += statement.mid(copied, match.capturedStart() - copied);
     translated.sql += match.captured(1) + QStringLiteral(" BETWEEN ? AND ?");
     translated.bindings << low << high;

@@ -93,7 +93,7 @@ void CopyRows(TCustomADODataSet& target, TADOQuery& source, const std::vector<Co
     QCoreApplication::processEvents();
     if (progressBar != nullptr) progressBar->StepIt();
     target.Append();
-    for (const auto& [store, memo] : copies) store->SetValue(memo->Value());
+    for (const auto& [store, memo] : copies) store->SetValue(*memo);
     target.Post();
     source.Next();
   }

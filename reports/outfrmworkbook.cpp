@@ -14,6 +14,9 @@
 
 namespace {
 
+// Records pasted at a time: under a megabyte of text.
+constexpr int blockRecords = 2048;
+
 // Keeps what the clipboard holds and puts it back when it goes, so that the export's pastes do
 // not cost the user the clipboard's content.
 class ClipboardKeeper {
@@ -94,10 +97,18 @@ SheetResult Tfrmout::BuildWorkbook(ExcelApplication& excel, const QString& fileN
     bar.SetMax(query.RecordCount());
     bar.SetPosition(0);
     if (i == 0) SetStatus(tr("Export data..."));
-    clipboard->setText(WorkbookTableText(tables_[i], bar));
-    const SheetResult pasted = excel.Paste(static_cast<int>(i) + 1);
-    clipboard->clear();
-    if (!pasted.Ok()) return pasted;
+    // The table goes through the clipboard in blocks of records, each pasted below the one
+    // before, so that the text in memory is a block's, not the table's: the workbook writes the
+    // cells of one block while the next is made.
+    query.First();
+    int records = 0;
+    do {
+      const int row = records == 0 ? 1 : records + 2;
+      clipboard->setText(WorkbookTableText(tables_[i], bar, records, blockRecords));
+      const SheetResult pasted = excel.Paste(static_cast<int>(i) + 1, row);
+      clipboard->clear();
+      if (!pasted.Ok()) return pasted;
+    } while (!query.Eof());
     repaint();
     if (parentWidget() != nullptr) parentWidget()->repaint();
   }

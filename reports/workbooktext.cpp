@@ -6,15 +6,17 @@
 #include "platform/progressbar.h"
 #include "reports/exporttexts.h"
 
-QString WorkbookTableText(ExportTable& table, TProgressBar& progressBar) {
+QString WorkbookTableText(ExportTable& table, TProgressBar& progressBar, int& number, int records) {
   TADOQuery& query = *table.query;
-  QString text = QStringLiteral("编号\t");
-  for (const ExportColumn& column : ExportedColumns(table.definition))
-    text += ExportTitle(column).trimmed() + u'\t';
-  text += QStringLiteral("\r\n");
+  QString text;
+  if (number == 0) {
+    text = QStringLiteral("编号\t");
+    for (const ExportColumn& column : ExportedColumns(table.definition))
+      text += ExportTitle(column).trimmed() + u'\t';
+    text += QStringLiteral("\r\n");
+  }
   const std::vector<TField*> fields = ExportedFields(table);
-  int number = 0;
-  for (query.First(); !query.Eof(); query.Next()) {
+  for (int taken = 0; taken < records && !query.Eof(); ++taken, query.Next()) {
     text += QString::number(++number) + u'\t';
     for (TField* field : fields) {
       text += field->DisplayText();

@@ -299,6 +299,117 @@ TEST_F(Tables, AReopenedTableShowsEveryChangeMadeWhileItWasClosed) {
   EXPECT_EQ(table->RecordCount(), 0);
 }
 
+// A table and a query with a condition, reopened after each change: after rows were only
+// appended each reads the new rows' keys on to those it read before, after any other change
+// every key; either way it shows the rows the engine selects, in their order.
+TEST_F(Tables, AReopenedDataSetShowsAppendedRowsAndEveryOtherChange) {
+  const auto append = [this](int voltage) {
+    const std::unique_ptr<TADOTable> writer = OpenTable(QStringLiteral("power"));
+    writer->Append();
+    writer->FieldByName(QStringLiteral("voltage"))->SetAsInteger(voltage);
+    writer->Post();
+  };
+  append(1);
+  append(2);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a row appended through another data set", [&] { append(3); }},
+      {"a row appended by a statement",
+       [&] { Exec(QStringLiteral("insert into power (voltage) values (7)")); }},
+      {"a row changed to meet the condition",
+       [&] { Exec(QStringLiteral("update power set voltage = 4 where voltage = 7")); }},
+      {"rows appended one after another", [&] { append(1), append(9), append(2); }},
+      {"the first row deleted", [&] { Exec(QStringLiteral("delete from power where max = 1")); }},
+      {"a row appended below the last key",
+       [&] { Exec(QStringLiteral("insert into power (max, voltage) values (1, 2)")); }},
+      {"rows appended in a transaction group that was rolled back",
+       [&] {
+         TADOTable writer(QStringLiteral("writer"));
+         writer.SetConnection(&ADOConnection1);
+         writer.SetTableName(QStringLiteral("power"));
+         writer.Open();
+         ADOConnection1.BeginTrans({&writer});
+         for (int voltage : {1, 8}) {
+           writer.Append();
+           writer.FieldByName(QStringLiteral("voltage"))->SetAsInteger(voltage);
+           writer.Post();
+         }
+         ADOConnection1.RollbackTrans();
+       }},
+      {"a row appended by another connection",
+       [&] { PlainSqlite(file).Exec(QStringLiteral("INSERT INTO power (voltage) VALUES (3)")); }},
+  };
+  const std::unique_ptr<TADOTable> table = OpenTable(QStringLiteral("power"));
+  TADOQuery query(QStringLiteral("query"));
+  query.SetConnection(&ADOConnection1);
+  query.SQL().append(QStringLiteral("select * from power where voltage < 5"));
+  query.Open();
+  const auto keys = [](TCustomADODataSet& dataSet) {
+    std::vector<int> read;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+      read.push_back(dataSet.FieldByName(QStringLiteral("max"))->AsInteger());
+    }
+    return read;
+  };
+  const auto engineKeys = [this](const char* condition) {
+    std::vector<int> selected;
+    QSqlQuery rows = ADOConnection1.Execute(
+        {QStringLiteral("SELECT max FROM power %1 ORDER BY max").arg(QLatin1String(condition)),
+         {}});
+    while (rows.next()) selected.push_back(rows.value(0).toInt());
+    return selected;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->Close();
+    query.Close();
+    c.change();
+    table->Open();
+    query.Open();
+    EXPECT_EQ(keys(*table), engineKeys(""));
+    EXPECT_EQ(keys(query), engineKeys("WHERE voltage < 5"));
+  }
+}
+
+// A pass through many rows, forwards and backwards, reads every row's own values, also where
+// the keys have gaps of every size.
+TEST_F(Tables, APassThroughTheRowsReadsEachRowAcrossGapsInTheKeys) {
+  ADOConnection1.Execute(
+      {QStringLiteral("INSERT INTO power (voltage) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                      "SELECT i + 1 FROM n WHERE i < 3000) SELECT i FROM n"),
+       {}});
+  Exec(
+      QStringLiteral("delete from power where max between 100 and 400 or max between 2000 and "
+                     "2100 or (max > 900 and max < 1500 and max % 7 <> 0)"));
+  std::vector<int> expected;
+  QSqlQuery rows = ADOConnection1.Execute({QStringLiteral("SELECT voltage FROM power"), {}});
+  while (rows.next()) expected.push_back(rows.value(0).toInt());
+  const std::unique_ptr<TADOTable> table = OpenTable(QStringLiteral("power"));
+  TField* voltage = table->FieldByName(QStringLiteral("voltage"));
+  std::vector<int> forwards;
+  for (table->First(); !table->Eof(); table->Next()) forwards.push_back(voltage->AsInteger());
+  EXPECT_EQ(forwards, expected);
+  std::vector<int> backwards;
+  table->Last();
+  do {
+    backwards.insert(backwards.begin(), voltage->AsInteger());
+  } while (table->MoveBy(-1) != 0);
+  EXPECT_EQ(backwards, expected);
+
+  // In an order of their own the keys jump back and forth.
+  const QString order = QStringLiteral("select voltage from power order by voltage % 97, voltage");
+  expected.clear();
+  rows = ADOConnection1.Execute({order, {}});
+  while (rows.next()) expected.push_back(rows.value(0).toInt());
+  TADOQuery& query = Select(order);
+  forwards.clear();
+  for (; !query.Eof(); query.Next()) forwards.push_back(query.Fields(0)->AsInteger());
+  EXPECT_EQ(forwards, expected);
+}
+
 // The declared field list: its own order, calculated fields that show only their handler's
 // text, and handlers that stay bound across closing and opening.
 TEST_F(Tables, DeclaredFieldsShowTheirHandlersText) {

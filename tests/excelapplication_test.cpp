@@ -187,6 +187,43 @@ TEST_F(ExcelApplicationTest, AFailedPasteIsReportedByTheNextStep) {
   }
 }
 
+// A table pasted in blocks: each block below the rows of those before it; a paste that starts
+// higher is refused, on the spot when it starts at or above the last paste's first row, else by
+// the next step once the worker has met the rows it would overwrite.
+TEST_F(ExcelApplicationTest, PastesOnAWorksheetGoDownwards) {
+  const QString path = Target(QStringLiteral("import.xls"));
+  ExcelApplication excel;
+  PrepareWorkbook(excel);
+  PutOnClipboard(QStringLiteral("编号\t有功\t\r\n1\t2.5\t\r\n"));
+  EXPECT_DONE(excel.Paste(1, 1));
+  PutOnClipboard(QStringLiteral("2\t----\t\r\n3\t7\t\r\n"));
+  EXPECT_DONE(excel.Paste(1, 3));
+  EXPECT_EQ(excel.Paste(1, 3).Reason(), "Worksheet \"单相功率\" already holds pasted text");
+  EXPECT_EQ(excel.Paste(1, 0).Reason(), "There is no row 0");
+  PutOnClipboard(QStringLiteral("9\t\r\n"));
+  EXPECT_DONE(excel.Paste(1, 4));
+  EXPECT_EQ(excel.Paste(2).Reason(),
+            "Cannot paste on worksheet \"单相功率\" at row 4: the rows down to 4 hold pasted text");
+  PutOnClipboard(QStringLiteral("4\t8\t\r\n"));
+  EXPECT_DONE(excel.Paste(1, 6));
+  EXPECT_DONE(excel.SaveAs(path));
+  excel.Quit();
+
+  READ_SHEETS_OR_SKIP(reading, path);
+  ASSERT_EQ(reading.sheets.size(), 10u);
+  EXPECT_EQ(reading.sheets[0].cells, (std::vector<ReadCell>{{0, 0, QStringLiteral("编号")},
+                                                            {0, 1, QStringLiteral("有功")},
+                                                            {1, 0, 1.0},
+                                                            {1, 1, 2.5},
+                                                            {2, 0, 2.0},
+                                                            {2, 1, QStringLiteral("----")},
+                                                            {3, 0, 3.0},
+                                                            {3, 1, 7.0},
+                                                            {5, 0, 4.0},
+                                                            {5, 1, 8.0}}));
+  EXPECT_TRUE(reading.sheets[1].cells.empty());
+}
+
 TEST_F(ExcelApplicationTest, ReplacesAnExistingFileOnlyWithAlertsOff) {
   const QString path = Target(QStringLiteral("import.xls"));
   QFile earlier(path);

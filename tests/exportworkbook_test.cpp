@@ -89,6 +89,19 @@ class ExportWorkbookTest : public ExportTest {
     }
   }
 
+  // The Chinese edition's Export click on the default prefix; the workbook's path.
+  QString ExportWorkbook() {
+    SetEdition(Edition::Chinese);
+    const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
+    {
+      Tfrmout dialog(ADOConnection1);
+      dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
+      dialog.BitBtn1Click();
+    }
+    QGuiApplication::clipboard()->clear();
+    return prefix + QStringLiteral(".xls");
+  }
+
   RecordingDialogs dialogs;
 };
 
@@ -259,16 +272,7 @@ TEST_F(ExportWorkbookTest, EveryKindOfCellReadsBackAsExported) {
   for (const char* table : {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb"})
     Fill(QString::fromLatin1(table), 0);
   for (int kind = 1; kind <= 5; ++kind) Fill(QStringLiteral("MEMOs"), kind);
-  SetEdition(Edition::Chinese);
-  const QString prefix = folder.PathOf(QStringLiteral("dataout/import"));
-  {
-    Tfrmout dialog(ADOConnection1);
-    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(prefix);
-    dialog.BitBtn1Click();
-  }
-  QGuiApplication::clipboard()->clear();
-
-  READ_SHEETS_OR_SKIP(reading, prefix + QStringLiteral(".xls"));
+  READ_SHEETS_OR_SKIP(reading, ExportWorkbook());
   QStringList lines;
   for (std::size_t sheet = 0; sheet < reading.sheets.size(); ++sheet) {
     lines << reading.sheets[sheet].name;
@@ -277,6 +281,28 @@ TEST_F(ExportWorkbookTest, EveryKindOfCellReadsBackAsExported) {
   const QStringList expected = QString::fromUtf8(expectedCells).split(u'\n');
   ASSERT_EQ(lines.size(), expected.size()) << lines.join(u'\n').toStdString();
   for (qsizetype line = 0; line < lines.size(); ++line) EXPECT_EQ(lines[line], expected[line]);
+}
+
+// A table longer than the blocks in which it is pasted reads back whole and in order: every
+// record on the row below the one before, numbered on from block to block.
+TEST_F(ExportWorkbookTest, ATablePastedInSeveralBlocksReadsBackInOrder) {
+  constexpr int records = 2 * 2048 + 3;
+  ADOConnection1.Execute(
+      {QStringLiteral(
+           "INSERT INTO power (voltage, rq) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+           "SELECT i + 1 FROM n WHERE i < ?) SELECT i % 500, 45000 + i / 86400.0 FROM n"),
+       {records}});
+  READ_SHEETS_OR_SKIP(reading, ExportWorkbook());
+  ASSERT_FALSE(reading.sheets.empty());
+  const QStringList lines = Lines(reading.sheets[0]);
+  ASSERT_EQ(lines.size(), records + 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("t编号\t")));
+  for (int record = 1; record <= records; ++record) {
+    ASSERT_TRUE(lines[record].startsWith(QStringLiteral("n%1\t").arg(record)))
+        << lines[record].toStdString();
+  }
+  EXPECT_TRUE(lines[records].endsWith(QStringLiteral("t23-03-15 01:08:19:000")))
+      << lines[records].toStdString();
 }
 
 }  // namespace

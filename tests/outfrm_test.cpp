@@ -286,8 +286,20 @@ TEST_F(ExportDialogTest, AWorksheetIsPastedFromTheDisplayTextsOfItsTable) {
   const auto line = [](const QStringList& values) {
     return values.join(u'\t') + QStringLiteral("\t\r\n");
   };
-  EXPECT_EQ(WorkbookTableText(powerFactor, bar), line(header) + line(first) + line(second));
+  int number = 0;
+  powerFactor.query->First();
+  EXPECT_EQ(WorkbookTableText(powerFactor, bar, number, 100),
+            line(header) + line(first) + line(second));
   EXPECT_EQ(bar.Position(), 0) << "two steps of 10 on a bar of 2 start it again each time";
+  EXPECT_TRUE(powerFactor.query->Eof());
+
+  // In blocks of one record: the header with the first block only, the numbers going on.
+  number = 0;
+  powerFactor.query->First();
+  EXPECT_EQ(WorkbookTableText(powerFactor, bar, number, 1), line(header) + line(first));
+  EXPECT_EQ(WorkbookTableText(powerFactor, bar, number, 1), line(second));
+  EXPECT_EQ(WorkbookTableText(powerFactor, bar, number, 1), QString());
+  EXPECT_EQ(number, 2);
 }
 
 // Chinese edition: one workbook of ten named worksheets, saved as the prefix + ".xls"; the

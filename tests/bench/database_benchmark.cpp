@@ -1,8 +1,8 @@
 // The data-access layer beside plain SQLite doing the same work: the sqlite3 C API on a
 // connection of its own to the same file, with the same journal and synchronisation. Each
 // benchmark's time is the layer's mean; the counters give the best run of the layer ("layer_ms")
-// and of plain SQLite ("sqlite_ms"), their ratio ("ratio") and, for the reads, how far the peak
-// resident memory rose while each side read ("layer_MB", "sqlite_MB"). Run by hand:
+// and of plain SQLite ("plain_ms"), their ratio ("ratio") and, for the reads, how far the peak
+// resident memory rose while each side read ("layer_MB", "plain_MB"). Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter=Database
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <chrono>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 
+#include "benchsizes.h"
+#include "comparison.h"
 #include "platform/adoconnection.h"
 #include "platform/adoquery.h"
 #include "platform/adotable.h"
@@ -117,63 +117,6 @@ struct Database {
   PlainSqlite engine{file};
 };
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs work and returns how far the peak resident memory rose above the memory before it.
-double PeakGrowthMB(const std::function<void()>& work) {
-  ResetPeakResident();
-  const long before = ResidentKilobytes();
-  work();
-  return static_cast<double>(PeakResidentKilobytes() - before) * 1024 / 1e6;
-}
-
-// Times the layer and plain SQLite once per iteration, in turns, since other work on the machine
-// slows either at times; the counters are each side's best run and their ratio.
-class Comparison {
- public:
-  explicit Comparison(benchmark::State& state) : state_(state) {}
-  // before runs untimed ahead of each side.
-  void Run(
-      const std::function<void()>& layer, const std::function<void()>& plain,
-      const std::function<void()>& before = [] {}) {
-    double layerSeconds = 0.0;
-    double plainSeconds = 0.0;
-    const auto runLayer = [&] {
-      before();
-      layerSeconds = Seconds(layer);
-    };
-    const auto runPlain = [&] {
-      before();
-      plainSeconds = Seconds(plain);
-    };
-    if (runs_++ % 2 == 0) {
-      runLayer();
-      runPlain();
-    } else {
-      runPlain();
-      runLayer();
-    }
-    state_.SetIterationTime(layerSeconds);
-    layerBest_ = std::min(layerBest_, layerSeconds);
-    plainBest_ = std::min(plainBest_, plainSeconds);
-  }
-  ~Comparison() {
-    state_.counters["layer_ms"] = layerBest_ * 1000.0;
-    state_.counters["sqlite_ms"] = plainBest_ * 1000.0;
-    state_.counters["ratio"] = layerBest_ / plainBest_;
-  }
-
- private:
-  benchmark::State& state_;
-  double layerBest_ = std::numeric_limits<double>::infinity();
-  double plainBest_ = std::numeric_limits<double>::infinity();
-  int runs_ = 0;
-};
-
 void OpenStatement(TADOQuery& query, const QString& statement) {
   query.Close();
   query.SQL().clear();
@@ -230,24 +173,24 @@ void BM_DatabaseScan(benchmark::State& state) {
   PlainScan(database, statement);
   state.counters["layer_MB"] = PeakGrowthMB([&] { LayerScan(query, statement); });
   query.Close();
-  state.counters["sqlite_MB"] = PeakGrowthMB([&] { PlainScan(database, statement); });
+  state.counters["plain_MB"] = PeakGrowthMB([&] { PlainScan(database, statement); });
   Comparison comparison(state);
   for (auto _ : state) {
     comparison.Run([&] { LayerScan(query, statement); }, [&] { PlainScan(database, statement); });
   }
 }
 BENCHMARK(BM_DatabaseScan)
-    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgsProduct({{0, 1}, RecordCounts({10000, 65535, 200000})})
     ->ArgNames({"unordered", "rows"})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 // The scratch query opening each statement in turn, as the forms do, and reading it with read;
-// beside it plain SQLite running each of plainStatements and reading the first column of every
-// row.
+// beside it plain, doing the same work.
 void CompareOpens(benchmark::State& state, Database& database, const QStringList& statements,
-                  const std::function<void(TADOQuery&)>& read, const QStringList& plainStatements) {
+                  const std::function<void(TADOQuery&)>& read, const std::function<void()>& plain) {
   TADOQuery qtemp(QStringLiteral("qtemp"));
   qtemp.SetConnection(&database.connection);
   Comparison comparison(state);
@@ -259,15 +202,7 @@ void CompareOpens(benchmark::State& state, Database& database, const QStringList
             read(qtemp);
           }
         },
-        [&] {
-          for (const QString& statement : plainStatements) {
-            sqlite3_stmt* select = database.Prepare(statement);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-              benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
-            }
-            sqlite3_finalize(select);
-          }
-        });
+        plain);
   }
 }
 
@@ -286,14 +221,24 @@ void BM_DatabaseExportPreChecks(benchmark::State& state) {
   }
   CompareOpens(
       state, database, exportPreChecks,
-      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); }, plainSelects);
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.RecordCount() > 0); },
+      [&] {
+        for (const QString& statement : plainSelects) {
+          sqlite3_stmt* select = database.Prepare(statement);
+          while (sqlite3_step(select) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(select, 0));
+          }
+          sqlite3_finalize(select);
+        }
+      });
 }
 BENCHMARK(BM_DatabaseExportPreChecks)
-    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgsProduct({{0, 1}, RecordCounts({10000, 65535, 200000})})
     ->ArgNames({"plain_keys", "rows"})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 // The store-table rebuild of single-phase power through RebuildMemoTables: it empties powermemo,
 // reads the stored records of the kind through the scratch query and appends each to powermemo
@@ -334,7 +279,7 @@ void PlainRebuild(Database& database) {
   database.Exec(QStringLiteral("COMMIT"));
 }
 
-// Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "sqlite_wal_MB"
+// Each side starts on a write-ahead log emptied into the file; "layer_wal_MB" and "plain_wal_MB"
 // give the size of the log that each side leaves. With synced 0 both sides run without
 // synchronisation. MEMOs holds the given number of records of each of the five kinds, so that the
 // source statement passes over five times the rows it copies, as after a full download.
@@ -377,40 +322,57 @@ void BM_DatabaseRebuild(benchmark::State& state) {
         },
         [&] {
           PlainRebuild(database);
-          state.counters["sqlite_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
+          state.counters["plain_wal_MB"] = static_cast<double>(QFileInfo(log).size()) / 1e6;
         },
         emptyLog);
   }
   if (ADOQuery1.RecordCount() != rows) state.SkipWithError("the rebuild copied too few rows");
 }
 BENCHMARK(BM_DatabaseRebuild)
-    ->ArgsProduct({{1, 0}, {10000, 65535, 200000}})
+    ->ArgsProduct({{1, 0}, RecordCounts({10000, 65535, 200000})})
     ->ArgNames({"synced", "rows"})
     ->Iterations(2)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
-// A hundred chart-cursor lookups of a stored time stamp, without (0) and with (1) an index on rq.
+// A hundred chart-cursor lookups of a stored time stamp, without (0) and with (1) the schema's
+// index on rq: the scratch query opened on each lookup's statement, beside one prepared statement
+// of plain SQLite bound anew to each time stamp.
 void BM_DatabaseTimeStampLookup(benchmark::State& state) {
   constexpr int lookups = 100;
   const int rows = static_cast<int>(state.range(1));
   Database database;
   database.Fill(QStringLiteral("power"), rows);
-  if (state.range(0) == 1) database.Exec(QStringLiteral("CREATE INDEX power_rq ON power (rq)"));
+  if (state.range(0) == 0) database.Exec(QStringLiteral("DROP INDEX power_rq"));
+  std::vector<double> stamps;
   QStringList statements;
   for (int lookup = 0; lookup < lookups; ++lookup) {
+    stamps.push_back(TimeStampOf(lookup * (rows / lookups)));
     statements << QStringLiteral("select max from power where rq=") +
-                      QString::number(TimeStampOf(lookup * (rows / lookups)), 'g', 15);
+                      QString::number(stamps.back(), 'g', 15);
   }
+  sqlite3_stmt* lookup = database.Prepare(QStringLiteral("SELECT max FROM power WHERE rq = ?"));
   CompareOpens(
       state, database, statements,
-      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger()); }, statements);
+      [](TADOQuery& qtemp) { benchmark::DoNotOptimize(qtemp.Fields(0)->AsInteger()); },
+      [&] {
+        for (const double stamp : stamps) {
+          sqlite3_bind_double(lookup, 1, stamp);
+          if (sqlite3_step(lookup) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int(lookup, 0));
+          }
+          sqlite3_reset(lookup);
+        }
+      });
+  sqlite3_finalize(lookup);
 }
 BENCHMARK(BM_DatabaseTimeStampLookup)
-    ->ArgsProduct({{0, 1}, {10000, 65535, 200000}})
+    ->ArgsProduct({{0, 1}, RecordCounts({10000, 65535, 200000})})
     ->ArgNames({"indexed", "rows"})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 // One live power row as the decoder appends it: range bytes as integers, every float as its
 // display text, the time stamp as a date-time.
@@ -438,7 +400,7 @@ void BM_AppendPowerRows(benchmark::State& state) {
   state.counters["rows/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AppendPowerRows)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_AppendPowerRows)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(OnceInSmallRun);
 
 // Close and open the table, move to its last record and read the fields of the last page's
 // rows as text, as a grid showing the newest rows does.
@@ -462,6 +424,10 @@ void BM_OpenAndShowLastPage(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(ADOTable1.RecordCount());
 }
-BENCHMARK(BM_OpenAndShowLastPage)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenAndShowLastPage)
+    ->Arg(RecordCount(200000))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

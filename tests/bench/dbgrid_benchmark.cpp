@@ -5,6 +5,7 @@
 
 #include <QScrollBar>
 
+#include "benchsizes.h"
 #include "platform/adoconnection.h"
 #include "platform/adotable.h"
 #include "platform/datasource.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int rows = 200000;
+const int rows = RecordCount(200000);
 
 // power filled with rows, its data set with a display handler that reads the record's range,
 // and a grid on it the size of the main window's.
@@ -46,7 +47,10 @@ void BM_OpenOnTheLastPage(benchmark::State& state) {
   }
   state.counters["rows"] = grid.DBGrid1.model()->rowCount();
 }
-BENCHMARK(BM_OpenOnTheLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenOnTheLastPage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // Each page up shows rows that no read window holds yet.
 void BM_PageUp(benchmark::State& state) {
@@ -60,6 +64,6 @@ void BM_PageUp(benchmark::State& state) {
     benchmark::DoNotOptimize(grid.DBGrid1.grab());
   }
 }
-BENCHMARK(BM_PageUp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PageUp)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(OnceInSmallRun);
 
 }  // namespace

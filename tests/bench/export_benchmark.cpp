@@ -1,11 +1,14 @@
 // The export dialog's Export click on full tables: the English edition's ten files and the
 // Chinese edition's workbook, each with the rebuild of the five store tables from MEMOs, and the
-// parts of the click on their own (the rebuild, the pre-check of the Chinese edition, the reading
-// of the ten queries); each beside plain SQLite and the writer underneath doing the same work.
-// Every table holds the record count given, MEMOs five times as many. Run by hand:
+// rebuild on its own, each beside plain SQLite (its C interface, with prepared statements) and the
+// writer underneath doing the same work, in the counters of Comparison; and further parts of the
+// click on their own (the pre-check of the Chinese edition, the reading of the ten queries, the
+// files and the display texts). Every table holds the record count given, MEMOs five times as
+// many. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter="Export"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <QClipboard>
@@ -15,11 +18,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QStringList>
 #include <stdexcept>
 #include <vector>
 
+#include "benchsizes.h"
+#include "comparison.h"
 #include "link/ajtfrm.h"
 #include "link/edition.h"
 #include "platform/adoconnection.h"
@@ -106,169 +110,6 @@ struct ExportFigures {
   long start;
 };
 
-void ExportClick(benchmark::State& state, Edition edition, const char* product) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  SetEdition(edition);
-  ExportFigures figures;
-  for (auto _ : state) {
-    QFile::remove(database.Prefix() + QString::fromLatin1(product));
-    Tfrmout dialog(database.connection);
-    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(database.Prefix());
-    dialog.BitBtn1Click();
-    if (!QFile::exists(database.Prefix() + QString::fromLatin1(product)))
-      state.SkipWithError("the export failed");
-  }
-  figures.Report(state, records);
-}
-
-// English edition: the rebuild and the ten files.
-void BM_ExportXlsFiles(benchmark::State& state) {
-  ExportClick(state, Edition::English, "_VOLTAGE HARMONIC_store.xls");
-}
-BENCHMARK(BM_ExportXlsFiles)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// Chinese edition: the rebuild and the workbook.
-void BM_ExportWorkbook(benchmark::State& state) {
-  ExportClick(state, Edition::Chinese, ".xls");
-  QGuiApplication::clipboard()->clear();
-}
-BENCHMARK(BM_ExportWorkbook)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The rebuild of the five store tables through the export queries, as the click starts.
-void BM_ExportRebuild(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  TADOQuery qtemp(QStringLiteral("qtemp"));
-  qtemp.SetConnection(&database.connection);
-  std::vector<ExportTable> tables = MakeExportTables(database.connection);
-  std::vector<MemoRebuildTarget> targets;
-  for (const ExportTable& table : tables) {
-    if (table.definition.memoKind != 0)
-      targets.push_back({table.definition.memoKind, *table.query});
-  }
-  ExportFigures figures;
-  for (auto _ : state) RebuildMemoTables(targets, qtemp);
-  figures.Report(state, records);
-}
-BENCHMARK(BM_ExportRebuild)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The Chinese edition's check for records: the ten selects of every table.
-void BM_ExportPreCheckSelects(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  for (const char* table : storeTables)
-    Fill(database.connection, QString::fromLatin1(table), records);
-  TADOQuery qtemp(QStringLiteral("qtemp"));
-  qtemp.SetConnection(&database.connection);
-  for (auto _ : state) {
-    for (const ExportQuery& query : ExportQueries()) {
-      qtemp.Close();
-      qtemp.SQL().clear();
-      qtemp.SQL() << query.sql;
-      qtemp.Open();
-      benchmark::DoNotOptimize(qtemp.RecordCount());
-    }
-    qtemp.Close();
-  }
-}
-BENCHMARK(BM_ExportPreCheckSelects)
-    ->Arg(65535)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// Opening the ten export queries and reading every exported value once, as the English files
-// need them, with nothing written.
-void BM_ExportQueryReads(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  for (const char* table : storeTables)
-    Fill(database.connection, QString::fromLatin1(table), records);
-  ExportFigures figures;
-  for (auto _ : state) {
-    std::vector<ExportTable> tables = MakeExportTables(database.connection);
-    for (ExportTable& table : tables) {
-      table.query->Open();
-      const std::vector<TField*> fields = ExportedFields(table);
-      for (table.query->First(); !table.query->Eof(); table.query->Next()) {
-        for (TField* field : fields) benchmark::DoNotOptimize(field->Value());
-      }
-    }
-  }
-  figures.Report(state, records);
-}
-BENCHMARK(BM_ExportQueryReads)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The English files alone, from store tables already filled: the queries' opening and reading
-// and the writing of the ten files.
-void BM_ExportAllTablesToXls(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  for (const char* table : storeTables)
-    Fill(database.connection, QString::fromLatin1(table), records);
-  ExportFigures figures;
-  for (auto _ : state) {
-    std::vector<ExportTable> tables = MakeExportTables(database.connection);
-    if (!ExportAllTablesToXls(tables, database.Prefix()).Ok()) state.SkipWithError("failed");
-  }
-  figures.Report(state, records);
-}
-BENCHMARK(BM_ExportAllTablesToXls)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The Chinese edition's display texts of the ten tables, as their worksheets are pasted from, with
-// the queries' opening and reading and the progress bar as the export sets it; nothing is written.
-void BM_ExportWorkbookTexts(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
-  for (const char* table : storeTables)
-    Fill(database.connection, QString::fromLatin1(table), records);
-  SetEdition(Edition::Chinese);
-  TProgressBar bar;
-  ExportFigures figures;
-  for (auto _ : state) {
-    std::vector<ExportTable> tables = MakeExportTables(database.connection);
-    for (ExportTable& table : tables) {
-      table.query->Open();
-      bar.SetMax(table.query->RecordCount());
-      benchmark::DoNotOptimize(WorkbookTableText(table, bar));
-    }
-  }
-  figures.Report(state, records);
-}
-BENCHMARK(BM_ExportWorkbookTexts)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
 // The columns of a store table that the rebuild sets, quoted, and the MEMOs columns they are
 // copied from.
 std::pair<QStringList, QStringList> StoreColumns(TADOConnection& connection, int kind) {
@@ -288,19 +129,6 @@ std::pair<QStringList, QStringList> StoreColumns(TADOConnection& connection, int
     sources << QuoteIdentifier(source);
   }
   return {names, sources};
-}
-
-// The store tables rebuilt by one statement each, straight through the engine.
-void PlainRebuild(TADOConnection& connection) {
-  for (int kind = 1; kind <= 5; ++kind) {
-    const QString table = QuoteIdentifier(QString::fromLatin1(storeTables[kind - 1]));
-    const auto [names, sources] = StoreColumns(connection, kind);
-    connection.Execute({QStringLiteral("DELETE FROM %1").arg(table), {}});
-    connection.Execute({QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM memos WHERE mode=%4")
-                            .arg(table, names.join(','), sources.join(','))
-                            .arg(kind),
-                        {}});
-  }
 }
 
 // The store tables rebuilt as the rebuild does it, in plain SQLite on a connection of its own:
@@ -331,134 +159,280 @@ void PlainRowByRowRebuild(TADOConnection& connection, PlainSqlite& engine) {
   }
 }
 
-// The rebuild of the five store tables beside plain SQLite doing the same row by row.
-void BM_ExportRebuildPlain(benchmark::State& state) {
+// The exported columns of a table read in one forward pass of a prepared statement, straight
+// through the engine; the calculated cos and sin read as nulls.
+template <typename Visit>
+void PlainRead(PlainSqlite& engine, const ExportTable& table, Visit&& visit) {
+  QStringList names;
+  for (const ExportColumn& column : ExportedColumns(table.definition)) {
+    const bool computed =
+        column.rule == ExportTextRule::Cosine || column.rule == ExportTextRule::Sine;
+    names << (computed ? QStringLiteral("NULL") : QuoteIdentifier(column.name));
+  }
+  sqlite3_stmt* select =
+      engine.Prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                         .arg(names.join(','), table.definition.sql.section(u' ', -1)));
+  while (sqlite3_step(select) == SQLITE_ROW) visit(select);
+  sqlite3_finalize(select);
+}
+
+// A worksheet of the workbook with the table's header line and, per row, the running number and
+// each stored value as a number.
+void WritePlainWorksheet(PlainSqlite& engine, lxw_workbook* workbook, const ExportTable& table) {
+  lxw_worksheet* worksheet =
+      workbook_add_worksheet(workbook, table.definition.worksheetName.toUtf8().constData());
+  const std::vector<ExportColumn> columns = ExportedColumns(table.definition);
+  worksheet_write_string(worksheet, 0, 0, "编号", nullptr);
+  for (std::size_t column = 0; column < columns.size(); ++column) {
+    worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(column + 1),
+                           ExportTitle(columns[column]).trimmed().toUtf8().constData(), nullptr);
+  }
+  lxw_row_t row = 0;
+  PlainRead(engine, table, [&](sqlite3_stmt* values) {
+    ++row;
+    worksheet_write_number(worksheet, row, 0, row, nullptr);
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+      if (sqlite3_column_type(values, column) != SQLITE_NULL) {
+        worksheet_write_number(worksheet, row, static_cast<lxw_col_t>(column + 1),
+                               sqlite3_column_double(values, column), nullptr);
+      }
+    }
+  });
+}
+
+// The Export click of a new dialog, which makes the file named by the prefix and product.
+bool ExportClick(ExportDatabase& database, Edition edition, const char* product) {
+  SetEdition(edition);
+  QFile::remove(database.Prefix() + QString::fromLatin1(product));
+  Tfrmout dialog(database.connection);
+  dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(database.Prefix());
+  dialog.BitBtn1Click();
+  return QFile::exists(database.Prefix() + QString::fromLatin1(product));
+}
+
+// Before each side: the write-ahead log emptied into the file and the file system's writes done,
+// so that neither side waits for the other's.
+void Settle(PlainSqlite& engine) {
+  engine.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  sync();
+}
+
+// The rebuild of the five store tables through the export queries, as the click starts it,
+// beside plain SQLite doing the same row by row.
+void BM_ExportRebuild(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   ExportDatabase database(records);
   PlainSqlite engine(database.file);
-  ExportFigures figures;
-  for (auto _ : state) PlainRowByRowRebuild(database.connection, engine);
-  figures.Report(state, records);
-}
-BENCHMARK(BM_ExportRebuildPlain)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The exported columns of a table read in one forward pass, straight through the engine.
-template <typename Visit>
-void PlainRead(TADOConnection& connection, const ExportTable& table, Visit&& visit) {
-  QStringList names;
-  std::vector<bool> computed;
-  for (const ExportColumn& column : ExportedColumns(table.definition)) {
-    computed.push_back(column.rule == ExportTextRule::Cosine ||
-                       column.rule == ExportTextRule::Sine);
-    names << (computed.back() ? QStringLiteral("NULL") : QuoteIdentifier(column.name));
-  }
-  QSqlQuery query =
-      connection.Execute({QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                              .arg(names.join(','), table.definition.sql.section(u' ', -1)),
-                          {}});
-  query.setForwardOnly(true);
-  while (query.next()) visit(query);
-}
-
-// The English files with the rebuild, the reading and the writing done plainly: one statement
-// per store table, one forward pass per table, the worksheet stream writer.
-void BM_ExportXlsFilesPlain(benchmark::State& state) {
-  const int records = static_cast<int>(state.range(0));
-  ExportDatabase database(records);
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
   std::vector<ExportTable> tables = MakeExportTables(database.connection);
-  ExportFigures figures;
-  for (auto _ : state) {
-    PlainRebuild(database.connection);
-    for (const ExportTable& table : tables) {
-      QStringList titles;
-      for (const ExportColumn& column : ExportedColumns(table.definition))
-        titles << ExportTitle(column);
-      BiffWriter writer(database.Prefix() + table.definition.fileSuffix);
-      bool ok = writer.Open(titles, records).Ok();
-      std::vector<SheetCell> cells(static_cast<std::size_t>(titles.size()));
-      PlainRead(database.connection, table, [&](const QSqlQuery& row) {
-        for (int column = 0; column < titles.size(); ++column) {
-          const QVariant value = row.value(column);
-          if (value.isNull()) {
-            cells[column] = std::monostate{};
-          } else if (value.typeId() == QMetaType::LongLong) {
-            cells[column] = value.toLongLong();
-          } else {
-            cells[column] = value.toDouble();
-          }
-        }
-        ok = ok && writer.WriteRow(cells).Ok();
-      });
-      if (!ok || !writer.Finish().Ok()) state.SkipWithError("writing failed");
-    }
+  std::vector<MemoRebuildTarget> targets;
+  for (const ExportTable& table : tables) {
+    if (table.definition.memoKind != 0)
+      targets.push_back({table.definition.memoKind, *table.query});
   }
-  figures.Report(state, records);
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run([&] { RebuildMemoTables(targets, qtemp); },
+                   [&] { PlainRowByRowRebuild(database.connection, engine); },
+                   [&] { Settle(engine); });
+  }
 }
-BENCHMARK(BM_ExportXlsFilesPlain)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+BENCHMARK(BM_ExportRebuild)
+    ->ArgsProduct({RecordCounts({65535, 10000})})
+    ->Iterations(5)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Apply(OnceInSmallRun);
 
-// A workbook of the ten tables with the rebuild and the reading done plainly and the stored
-// values written straight through libxlsxwriter in constant-memory mode: the floor under the
-// Chinese edition's export, which also makes display texts and pastes them.
-void BM_ExportWorkbookPlain(benchmark::State& state) {
+// English edition: the click, with the rebuild and the ten files, beside plain SQLite rebuilding
+// row by row and reading each table in one pass, and the worksheet stream writer writing the
+// same cells.
+void BM_ExportXlsFiles(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   ExportDatabase database(records);
+  PlainSqlite engine(database.file);
+  SetEdition(Edition::English);
+  const std::vector<ExportTable> tables = MakeExportTables(database.connection);
+  bool exported = true;
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run(
+        [&] { exported = ExportClick(database, Edition::English, "_VOLTAGE HARMONIC_store.xls"); },
+        [&] {
+          PlainRowByRowRebuild(database.connection, engine);
+          for (const ExportTable& table : tables) {
+            QStringList titles;
+            for (const ExportColumn& column : ExportedColumns(table.definition))
+              titles << ExportTitle(column);
+            BiffWriter writer(database.Prefix() + QStringLiteral("_plain") +
+                              table.definition.fileSuffix);
+            bool ok = writer.Open(titles, records).Ok();
+            std::vector<SheetCell> cells(static_cast<std::size_t>(titles.size()));
+            PlainRead(engine, table, [&](sqlite3_stmt* row) {
+              for (int column = 0; column < titles.size(); ++column) {
+                switch (sqlite3_column_type(row, column)) {
+                  case SQLITE_INTEGER:
+                    cells[column] = static_cast<qint64>(sqlite3_column_int64(row, column));
+                    break;
+                  case SQLITE_FLOAT:
+                    cells[column] = sqlite3_column_double(row, column);
+                    break;
+                  default:
+                    cells[column] = std::monostate{};
+                    break;
+                }
+              }
+              ok = ok && writer.WriteRow(cells).Ok();
+            });
+            if (!ok || !writer.Finish().Ok()) exported = false;
+          }
+        },
+        [&] { Settle(engine); });
+    if (!exported) state.SkipWithError("an export failed");
+  }
+}
+BENCHMARK(BM_ExportXlsFiles)
+    ->ArgsProduct({RecordCounts({65535, 10000})})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
+
+// Chinese edition: the click, with the rebuild and the workbook, beside plain SQLite rebuilding
+// row by row and reading each table in one pass, and libxlsxwriter in constant-memory mode
+// writing the same cells, each stored value as a number; with each side's peak memory growth.
+void BM_ExportWorkbook(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  PlainSqlite engine(database.file);
   SetEdition(Edition::Chinese);
-  std::vector<ExportTable> tables = MakeExportTables(database.connection);
-  const QByteArray path = QFile::encodeName(database.Prefix() + QStringLiteral(".xlsx"));
+  const std::vector<ExportTable> tables = MakeExportTables(database.connection);
+  const QByteArray path = QFile::encodeName(database.Prefix() + QStringLiteral("_plain.xlsx"));
   QByteArray temporaryFolder = QFile::encodeName(database.folder.Path());
+  bool exported = true;
+  Comparison comparison(state, Comparison::TimeAndMemory);
+  for (auto _ : state) {
+    comparison.Run([&] { exported = ExportClick(database, Edition::Chinese, ".xls"); },
+                   [&] {
+                     PlainRowByRowRebuild(database.connection, engine);
+                     lxw_workbook_options options{};
+                     options.constant_memory = LXW_TRUE;
+                     options.tmpdir = temporaryFolder.data();
+                     lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
+                     for (const ExportTable& table : tables)
+                       WritePlainWorksheet(engine, workbook, table);
+                     if (workbook_close(workbook) != LXW_NO_ERROR) exported = false;
+                   },
+                   [&] { Settle(engine); });
+    QGuiApplication::clipboard()->clear();
+    if (!exported) state.SkipWithError("an export failed");
+  }
+}
+BENCHMARK(BM_ExportWorkbook)
+    ->ArgsProduct({RecordCounts({65535, 10000})})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
+
+// The Chinese edition's check for records: the ten selects of every table.
+void BM_ExportPreCheckSelects(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  TADOQuery qtemp(QStringLiteral("qtemp"));
+  qtemp.SetConnection(&database.connection);
+  for (auto _ : state) {
+    for (const ExportQuery& query : ExportQueries()) {
+      qtemp.Close();
+      qtemp.SQL().clear();
+      qtemp.SQL() << query.sql;
+      qtemp.Open();
+      benchmark::DoNotOptimize(qtemp.RecordCount());
+    }
+    qtemp.Close();
+  }
+}
+BENCHMARK(BM_ExportPreCheckSelects)
+    ->ArgsProduct({RecordCounts({65535, 200000})})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
+
+// Opening the ten export queries and reading every exported value once, as the English files
+// need them, with nothing written.
+void BM_ExportQueryReads(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
   ExportFigures figures;
   for (auto _ : state) {
-    PlainRebuild(database.connection);
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    options.tmpdir = temporaryFolder.data();
-    lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
-    std::vector<lxw_worksheet*> worksheets;
-    for (const ExportTable& table : tables) {
-      worksheets.push_back(
-          workbook_add_worksheet(workbook, table.definition.worksheetName.toUtf8().constData()));
-    }
-    for (std::size_t sheet = 0; sheet < tables.size(); ++sheet) {
-      lxw_worksheet* worksheet = worksheets[sheet];
-      const std::vector<ExportColumn> columns = ExportedColumns(tables[sheet].definition);
-      worksheet_write_string(worksheet, 0, 0, "编号", nullptr);
-      for (std::size_t column = 0; column < columns.size(); ++column) {
-        worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(column + 1),
-                               ExportTitle(columns[column]).toUtf8().constData(), nullptr);
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    for (ExportTable& table : tables) {
+      table.query->Open();
+      const std::vector<TField*> fields = ExportedFields(table);
+      for (table.query->First(); !table.query->Eof(); table.query->Next()) {
+        for (TField* field : fields) benchmark::DoNotOptimize(field->Value());
       }
-      lxw_row_t row = 0;
-      PlainRead(database.connection, tables[sheet], [&](const QSqlQuery& values) {
-        ++row;
-        worksheet_write_number(worksheet, row, 0, row, nullptr);
-        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-          const QVariant value = values.value(column);
-          if (!value.isNull()) {
-            worksheet_write_number(worksheet, row, static_cast<lxw_col_t>(column + 1),
-                                   value.toDouble(), nullptr);
-          }
-        }
-      });
     }
-    if (workbook_close(workbook) != LXW_NO_ERROR) state.SkipWithError("the workbook failed");
   }
   figures.Report(state, records);
 }
-BENCHMARK(BM_ExportWorkbookPlain)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
-    ->Iterations(1)
+BENCHMARK(BM_ExportQueryReads)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
+
+// The English files alone, from store tables already filled: the queries' opening and reading
+// and the writing of the ten files.
+void BM_ExportAllTablesToXls(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    if (!ExportAllTablesToXls(tables, database.Prefix()).Ok()) state.SkipWithError("failed");
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportAllTablesToXls)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
+
+// The Chinese edition's display texts of the ten tables, as their worksheets are pasted from, with
+// the queries' opening and reading and the progress bar as the export sets it; nothing is written.
+void BM_ExportWorkbookTexts(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  ExportDatabase database(records);
+  for (const char* table : storeTables)
+    Fill(database.connection, QString::fromLatin1(table), records);
+  SetEdition(Edition::Chinese);
+  TProgressBar bar;
+  ExportFigures figures;
+  for (auto _ : state) {
+    std::vector<ExportTable> tables = MakeExportTables(database.connection);
+    for (ExportTable& table : tables) {
+      table.query->Open();
+      bar.SetMax(table.query->RecordCount());
+      table.query->First();
+      int number = 0;
+      benchmark::DoNotOptimize(WorkbookTableText(table, bar, number, table.query->RecordCount()));
+    }
+  }
+  figures.Report(state, records);
+}
+BENCHMARK(BM_ExportWorkbookTexts)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "benchsizes.h"
 #include "link/valueformat.h"
 #include "platform/adoconnection.h"
 #include "platform/adoquery.h"
@@ -153,11 +154,10 @@ void BM_PrintPowerReportFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPowerReportFirstPage)
     ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The data layer's part of it: the report's query loaded and counted, and the display texts of
 // the first page's records read.
@@ -177,11 +177,10 @@ void BM_PrintDataLayerPart(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDataLayerPart)
     ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // Plain SQLite doing the same work: counting the rows, reading the first page's rows in the
 // report's order and drawing their texts on a page at the screen's resolution. Reports the heap
@@ -219,11 +218,10 @@ void BM_PrintPlainSqliteFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPlainSqliteFirstPage)
     ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The rebuild before the stored single-phase power report, through a fresh form's query as a
 // click does, the user interface handling its messages once per row.
@@ -240,12 +238,11 @@ void BM_RebuildStoreTable(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildStoreTable)
     ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The part of it that is not the data layer's: the user interface handling its messages once per
 // row, with the print dialog on the screen.
@@ -259,10 +256,11 @@ void BM_RebuildMessageHandlingPart(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildMessageHandlingPart)
     ->ArgName("records")
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({65535})})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // Plain SQLite doing the same work: emptying the store table, stepping through the source
 // statement's rows and inserting each row with a prepared statement, in one transaction and,
@@ -300,10 +298,10 @@ void BM_RebuildPlainSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildPlainSqlite)
     ->ArgNames({"records", "commit_each_row"})
-    ->Args({65535, 0})
-    ->Args({65535, 1})
+    ->ArgsProduct({RecordCounts({65535}), {0, 1}})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "benchsizes.h"
 #include "link/databasefun.h"
 #include "platform/adoconnection.h"
 #include "platform/adotable.h"
@@ -88,17 +89,18 @@ void BM_ReportPreview(benchmark::State& state) {
 BENCHMARK(BM_ReportPreview<OpenPreview>)
     ->Name("BM_ReportPreviewFirstPage")
     ->ArgName("records")
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 BENCHMARK(BM_ReportPreview<OpenQtPreview>)
     ->Name("BM_ReportQtPrintPreviewWidget")
     ->ArgName("records")
-    ->Arg(10000)
+    ->ArgsProduct({RecordCounts({10000})})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The data layer's part of it: opening the data set, and reading the display texts of the
 // first page's records.
@@ -117,10 +119,10 @@ void BM_ReportDataLayerPart(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportDataLayerPart)
     ->ArgName("records")
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The engine's part of it: laying out the first page (its records read from the data set's
 // window of rows already read, their display handlers run) and painting it at the screen's
@@ -138,9 +140,10 @@ void BM_ReportLayoutAndPaintFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportLayoutAndPaintFirstPage)
     ->ArgName("records")
-    ->Arg(10000)
+    ->ArgsProduct({RecordCounts({10000})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // Plain SQLite through Qt doing the same work: counting the rows, reading the first page's rows
 // and drawing their texts on a page at the screen's resolution.
@@ -179,10 +182,10 @@ void BM_ReportPlainSqliteFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportPlainSqliteFirstPage)
     ->ArgName("records")
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // Every page into a PDF file, as printing does.
 void BM_ReportWritePdf(benchmark::State& state) {
@@ -194,9 +197,10 @@ void BM_ReportWritePdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportWritePdf)
     ->ArgName("records")
-    ->Arg(10000)
+    ->ArgsProduct({RecordCounts({10000})})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

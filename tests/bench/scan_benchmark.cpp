@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "benchsizes.h"
 #include "link/framescanner.h"
 #include "link/meterframe.h"
 #include "link/valueformat.h"
@@ -49,8 +50,8 @@ void BM_ScanAndFormat(benchmark::State& state) {
 
 // From one batch at the meter's line rate (about 1 KB) to far more than the serial buffer holds.
 BENCHMARK(BM_ScanAndFormat)
-    ->RangeMultiplier(8)
-    ->Range(1 << 10, 1 << 22)
-    ->Unit(benchmark::kMicrosecond);
+    ->ArgsProduct({RecordCounts({1 << 10, 1 << 13, 1 << 16, 1 << 19, 1 << 22})})
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

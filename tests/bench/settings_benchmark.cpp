@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "benchsizes.h"
 #include "platform/inifile.h"
 
 namespace {
@@ -39,7 +40,9 @@ void BM_SettingsStartupKeysFromA20MBFile(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_SettingsStartupKeysFromA20MBFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsStartupKeysFromA20MBFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 void BM_SettingsFileBytesSplitIntoLines(benchmark::State& state) {
   const QTemporaryDir dir;
@@ -50,6 +53,6 @@ void BM_SettingsFileBytesSplitIntoLines(benchmark::State& state) {
     benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n")));
   }
 }
-BENCHMARK(BM_SettingsFileBytesSplitIntoLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsFileBytesSplitIntoLines)->Unit(benchmark::kMillisecond)->Apply(OnceInSmallRun);
 
 }  // namespace

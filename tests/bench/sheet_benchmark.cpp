@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "benchsizes.h"
 #include "platform/biffwriter.h"
 #include "platform/excelapplication.h"
 #include "support/processmemory.h"
@@ -69,11 +70,10 @@ void BM_SheetBiffWriter(benchmark::State& state) {
   peak.Report(state, rows);
 }
 BENCHMARK(BM_SheetBiffWriter)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The same records as plain fwrite calls of hand-packed bytes, one call per record.
 void BM_SheetPlainFwrite(benchmark::State& state) {
@@ -124,11 +124,10 @@ void BM_SheetPlainFwrite(benchmark::State& state) {
   peak.Report(state, rows);
 }
 BENCHMARK(BM_SheetPlainFwrite)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The display texts of the export as the workbook's paste receives them: a running number,
 // formatted values with a leading blank, the out-of-window text, a time stamp.
@@ -166,11 +165,10 @@ void BM_SheetExcelApplication(benchmark::State& state) {
   QGuiApplication::clipboard()->clear();
 }
 BENCHMARK(BM_SheetExcelApplication)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 // The same cells straight through libxlsxwriter in constant-memory mode: numbers and texts
 // already told apart.
@@ -207,10 +205,9 @@ void BM_SheetPlainXlsxwriter(benchmark::State& state) {
   peak.Report(state, rows);
 }
 BENCHMARK(BM_SheetPlainXlsxwriter)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65535)
+    ->ArgsProduct({RecordCounts({1000, 10000, 65535})})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <vector>
 
+#include "benchsizes.h"
 #include "platform/stripchart.h"
 
 namespace {
@@ -43,8 +44,9 @@ void BM_AddSample(benchmark::State& state) {
 }
 BENCHMARK(BM_AddSample)
     ->ArgNames({"held", "visible"})
-    ->ArgsProduct({{0, 300000}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+    ->ArgsProduct({{0, RecordCount(300000)}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(OnceInSmallRun);
 
 // 36 charts on screen at once, each holding `held` samples: one sample to each and the redraws
 // that follow, as at every second of a measurement.
@@ -73,8 +75,8 @@ void BM_Redraw36Charts(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw36Charts)
     ->ArgName("held")
-    ->Arg(3600)
-    ->Arg(300000)
-    ->Unit(benchmark::kMillisecond);
+    ->ArgsProduct({RecordCounts({3600, 300000})})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // of both buttons), a grid click to the readout, a strip-chart cursor move with its record lookup
 // and a page change, each timed to the end of the redraw that follows, with the median, the 95th
 // percentile and the slowest in milliseconds; and the time-stamp lookup beside plain SQLite
-// doing the same search with the index and without it. Run by hand:
+// doing the same search. Run by hand:
 //   build/english/tests/k4410_benchmarks --benchmark_filter=Views
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+#include "benchsizes.h"
+#include "comparison.h"
 #include "mainwindow/main.h"
 #include "mainwindow/mainwindowdisplay.h"
 #include "platform/adoconnection.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int Rows = 200000;
+const int Rows = RecordCount(200000);
 
 // The time stamp of row i (from 1): a second apart.
 double TimeStampOf(int row) { return 45000 + row / 86400.0; }
@@ -136,21 +138,28 @@ void ReportMilliseconds(benchmark::State& state, std::vector<double> ms) {
 // One step of a button from each view: next (BitBtn9) from the power, power-factor,
 // three-phase, current-harmonic and voltage-harmonic views (steps 0 to 4), previous (BitBtn10)
 // from the stored-record, voltage-harmonic, current-harmonic, three-phase and power-factor views
-// (steps 5 to 9). The view it starts from is shown before each press, untimed. With changed 1 a
-// row of the database changes before each press, as it does while the meter sends, so that the
-// reopened table reads its keys again; with changed 0 nothing changes, as while the user browses.
+// (steps 5 to 9). The view it starts from is shown before each press, untimed. Before each press
+// nothing changes (change 0), as while the user browses; a row is appended to every live table
+// and to MEMOs (change 1), as while the meter sends; or a row of each changes (change 2), so that
+// a reopened table reads all its keys again.
 void BM_ViewsSwitch(benchmark::State& state) {
   constexpr int fromViews[] = {2, 5, 9, 13, 16, 19, 16, 13, 9, 5};
   const int step = static_cast<int>(state.range(0));
-  const bool changed = state.range(1) != 0;
+  const int change = static_cast<int>(state.range(1));
   ViewsWindow w;
   auto* button = w.Find<QPushButton>(step < 5 ? "BitBtn9" : "BitBtn10");
   std::vector<double> ms;
   for (auto _ : state) {
     w.ShowView(fromViews[step]);
-    if (changed) {
-      w.window->ADOConnection1->Execute(
-          {QStringLiteral("UPDATE power SET voltage = voltage WHERE max = 1"), {}});
+    for (const char* table : {"power", "PowerYs", "ThreePowerYs", "dlxb", "dyxb", "MEMOs"}) {
+      const QString name = QuoteIdentifier(QString::fromLatin1(table));
+      if (change == 1) {
+        w.window->ADOConnection1->Execute(
+            {QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name), {}});
+      } else if (change == 2) {
+        w.window->ADOConnection1->Execute(
+            {QStringLiteral("UPDATE %1 SET rq = rq WHERE rowid = 1").arg(name), {}});
+      }
     }
     button->setEnabled(true);
     const double elapsed = TimedMs([&] { button->click(); });
@@ -161,17 +170,20 @@ void BM_ViewsSwitch(benchmark::State& state) {
   ReportMilliseconds(state, ms);
 }
 BENCHMARK(BM_ViewsSwitch)
-    ->ArgNames({"step", "changed"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1}})
+    ->ArgNames({"step", "change"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1, 2}})
     ->Iterations(40)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 // A click on a row anywhere in the grid: power (1), current harmonics (4, with the bars) and the
-// stored records (6, each row showing its own mode).
+// stored records (6, each row showing its own mode); with appended 1 right after a row was
+// appended through the grid's table, as the meter's records are.
 void BM_ViewsGridClick(benchmark::State& state) {
   ViewsWindow w;
   const int grid = static_cast<int>(state.range(0));
+  const bool appended = state.range(1) != 0;
   auto* dbGrid = w.Find<TDBGrid>(grid == 1 ? "DBGrid1" : grid == 4 ? "DBGrid4" : "DBGrid6");
   TCustomADODataSet* table = dbGrid->DataSource()->DataSet();
   w.ShowView(grid == 1 ? 2 : grid == 4 ? 13 : 19);
@@ -179,6 +191,11 @@ void BM_ViewsGridClick(benchmark::State& state) {
   std::uniform_int_distribution<int> row(0, Rows - 1);
   std::vector<double> ms;
   for (auto _ : state) {
+    if (appended) {
+      table->Append();
+      table->Post();
+      ViewsWindow::Settle();
+    }
     table->First();
     table->MoveBy(row(random));
     ViewsWindow::Settle();
@@ -190,13 +207,12 @@ void BM_ViewsGridClick(benchmark::State& state) {
   ReportMilliseconds(state, ms);
 }
 BENCHMARK(BM_ViewsGridClick)
-    ->ArgName("DBGrid")
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(6)
+    ->ArgNames({"DBGrid", "appended"})
+    ->ArgsProduct({{1, 4, 6}, {0, 1}})
     ->Iterations(200)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 // The data cursor of a1 put on a random sample: the lookup of its record by time stamp, the
 // table moved there and the readout of its page.
@@ -219,55 +235,58 @@ void BM_ViewsCursorMove(benchmark::State& state) {
   }
   ReportMilliseconds(state, ms);
 }
-BENCHMARK(BM_ViewsCursorMove)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewsCursorMove)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
-// The lookup alone, as the cursor move makes it: the scratch query on one statement with the
-// time stamp as 15-digit text, and the key read from it.
+// A hundred lookups alone, as the cursor move makes them: the scratch query on one statement with
+// the time stamp as 15-digit text and the key read from it, beside one prepared statement of
+// plain SQLite bound anew to each time stamp.
 void BM_ViewsTimeStampLookup(benchmark::State& state) {
+  constexpr int lookups = 100;
   ViewsWindow w;
   TADOQuery& qtemp = *w.window->qtemp;
-  std::mt19937 random(13);
-  std::uniform_int_distribution<int> row(1, Rows);
-  for (auto _ : state) {
-    const int expected = row(random);
-    qtemp.Close();
-    qtemp.SQL().clear();
-    qtemp.SQL().append(QStringLiteral("select max from power where rq=") +
-                       QString::number(TimeStampOf(expected), 'g', 15));
-    qtemp.Open();
-    if (qtemp.Fields(0)->AsInteger() != expected) {
-      state.SkipWithError("the lookup found another record");
-      break;
-    }
-  }
-}
-BENCHMARK(BM_ViewsTimeStampLookup)->Unit(benchmark::kMicrosecond);
-
-// The same search in plain SQLite, through the index on rq and past it.
-void BM_ViewsTimeStampLookupPlainSQLite(benchmark::State& state) {
-  ViewsWindow w;
   PlainSqlite engine(ProgramPath(QStringLiteral("\\data\\K441data.mdb")));
-  sqlite3_stmt* lookup = engine.Prepare(
-      state.range(0) != 0 ? QStringLiteral("SELECT max FROM power WHERE rq = ?")
-                          : QStringLiteral("SELECT max FROM power NOT INDEXED WHERE rq = ?"));
+  sqlite3_stmt* lookup = engine.Prepare(QStringLiteral("SELECT max FROM power WHERE rq = ?"));
   std::mt19937 random(13);
   std::uniform_int_distribution<int> row(1, Rows);
+  std::vector<int> expected(lookups);
+  Comparison comparison(state);
   for (auto _ : state) {
-    const int expected = row(random);
-    sqlite3_bind_double(lookup, 1, TimeStampOf(expected));
-    if (sqlite3_step(lookup) != SQLITE_ROW || sqlite3_column_int(lookup, 0) != expected) {
-      state.SkipWithError("the lookup found another record");
+    for (int& key : expected) key = row(random);
+    bool found = true;
+    comparison.Run(
+        [&] {
+          for (const int key : expected) {
+            qtemp.Close();
+            qtemp.SQL().clear();
+            qtemp.SQL().append(QStringLiteral("select max from power where rq=") +
+                               QString::number(TimeStampOf(key), 'g', 15));
+            qtemp.Open();
+            found = found && qtemp.Fields(0)->AsInteger() == key;
+          }
+        },
+        [&] {
+          for (const int key : expected) {
+            sqlite3_bind_double(lookup, 1, TimeStampOf(key));
+            found =
+                found && sqlite3_step(lookup) == SQLITE_ROW && sqlite3_column_int(lookup, 0) == key;
+            sqlite3_reset(lookup);
+          }
+        });
+    if (!found) {
+      state.SkipWithError("a lookup found another record");
       break;
     }
-    sqlite3_reset(lookup);
   }
   sqlite3_finalize(lookup);
 }
-BENCHMARK(BM_ViewsTimeStampLookupPlainSQLite)
-    ->ArgName("indexed")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewsTimeStampLookup)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(OnceInSmallRun);
 
 // What a view switch's reopening of a table reads underneath: every row's key, in plain SQLite.
 void BM_ViewsReadKeysPlainSQLite(benchmark::State& state) {
@@ -282,7 +301,7 @@ void BM_ViewsReadKeysPlainSQLite(benchmark::State& state) {
   }
   sqlite3_finalize(keys);
 }
-BENCHMARK(BM_ViewsReadKeysPlainSQLite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewsReadKeysPlainSQLite)->Unit(benchmark::kMillisecond)->Apply(OnceInSmallRun);
 
 // A change to each page in turn of the power view (2), the current-harmonic view (10) and the
 // stored-record view (4), on the current record.
@@ -315,6 +334,7 @@ BENCHMARK(BM_ViewsPageChange)
     ->Arg(4)
     ->Iterations(200)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInSmallRun);
 
 }  // namespace
