@@ -436,6 +436,26 @@ TEST_P(ReceiveBatchTest, StopRightAfterTheLastByteDecodesWhatWaitsAtThePort) {
   EXPECT_EQ(w.dialogs.errors, QStringList());
 }
 
+TEST_P(ReceiveBatchTest, StopWithBytesThatCannotBeStoredStillStopsAndSaysSoOnce) {
+  w.Start();
+  window.ADOTable5->Close();  // the decoder cannot append its row
+  {
+    const QSignalBlocker noEvent(window.MSComm2);
+    const Bytes frame = BuildFrame(0x2C, 0x20);
+    w.meter.Send(frame);
+    ASSERT_TRUE(
+        WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+    BitBtn2->click();
+  }
+  // The Chinese edition passes over a failure while decoding what was read, as its batch does.
+  EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? 1 : 0);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Label83->text(), Text(texts.stopped));
+  EXPECT_FALSE(Led1->Active());
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+}
+
 TEST_P(ReceiveBatchTest, ClockShowsTheTimeAndEmptiesTheStagingFolderOnItsFirstTick) {
   WriteTextFile(StagingFile(0), {QStringLiteral("1,")});
   window.Timer1Timer();
