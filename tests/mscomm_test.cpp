@@ -139,7 +139,7 @@ TEST_F(MSCommTest, ClosesWhenTheDeviceGoesAwayAndSaysSo) {
   Send("abc");
   // The device goes away while no event runs: what it sent before is kept all the same.
   ASSERT_TRUE(WaitWithoutEvents([&] { return comm_.InBufferCount() == 3; }));
-  meter_.reset();
+  meter_->Close();
   EXPECT_TRUE(WaitFor([&] { return !comm_.PortOpen(); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(lost, 1) << "once, and not for the program's own closing";

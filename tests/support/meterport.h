@@ -15,24 +15,28 @@
 #include "platform/comnames.h"
 
 // A pseudo-terminal pair standing in for a meter cable: the program opens the far end as a COM
-// port, the test writes into the near end as the meter would. Writes never block.
+// port, the test writes into the near end as the meter would. Writes never block. The far end
+// stays open here too while the object lives, so that its name is given to no other
+// pseudo-terminal meanwhile: a port opened by that name after the cable was unplugged finds no
+// device, never the cable of a test running beside this one.
 class MeterPort {
  public:
   MeterPort() {
-    int far = -1;
     char name[256] = {};
-    if (openpty(&near_, &far, name, nullptr, nullptr) != 0) {
+    if (openpty(&near_, &far_, name, nullptr, nullptr) != 0) {
       throw std::runtime_error("cannot open a pseudo-terminal");
     }
     termios raw{};
-    tcgetattr(far, &raw);
+    tcgetattr(far_, &raw);
     cfmakeraw(&raw);
-    tcsetattr(far, TCSANOW, &raw);
-    close(far);
+    tcsetattr(far_, TCSANOW, &raw);
     fcntl(near_, F_SETFL, fcntl(near_, F_GETFL) | O_NONBLOCK);
     path_ = QString::fromLocal8Bit(name);
   }
-  ~MeterPort() { Close(); }
+  ~MeterPort() {
+    Close();
+    close(far_);
+  }
   MeterPort(const MeterPort&) = delete;
   MeterPort& operator=(const MeterPort&) = delete;
 
@@ -52,6 +56,7 @@ class MeterPort {
 
  private:
   int near_ = -1;
+  int far_ = -1;
   QString path_;
 };
 
