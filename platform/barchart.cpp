@@ -51,6 +51,8 @@ TDBChart::TDBChart(QWidget* parent) : QCustomPlot(parent), series_(*this) {
   ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
   xAxis->setTicker(ticker);
   xAxis->grid()->setVisible(false);
+  // Painted with the rest of the window, never on its own in the middle of a frame's decoding.
+  setPlottingHint(QCP::phImmediateRefresh, false);
   setMouseTracking(true);
   FitAxes();
 }

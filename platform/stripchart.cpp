@@ -34,6 +34,10 @@ TiStripChartX::TiStripChartX(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(plot_);
+  // A redraw is painted with the rest of the window, never on its own at once: the chart is
+  // redrawn when a frame's decoder shows it, and a paint then would put a half-updated readout on
+  // the screen.
+  plot_->setPlottingHint(QCP::phImmediateRefresh, false);
 
   plot_->xAxis->setTicker(QSharedPointer<TimeOfDayTicker>::create());
   plot_->xAxis->ticker()->setTickCount(kAutomaticTickCount);
