@@ -26,16 +26,24 @@ double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
                          const FrameRecordMap& map, const std::vector<QString>& texts,
                          const std::function<void(TCustomADODataSet&)>& setFields) {
   table.Append();
-  for (const HeaderField& field : map.header) {
-    table.Fields(field.position)->SetAsInteger(frame[field.offset]);
+  QDateTime now;
+  try {
+    for (const HeaderField& field : map.header) {
+      table.Fields(field.position)->SetAsInteger(frame[field.offset]);
+    }
+    for (const FloatField& field : map.floats) {
+      table.Fields(field.position)->SetAsString(texts[field.position]);
+    }
+    if (setFields) setFields(table);
+    now = CurrentClock().Now();
+    table.Fields(map.rqPosition)->SetAsDateTime(now);
+    table.Post();
+  } catch (...) {
+    // A row that could not be posted is dropped: else the next append would post it first, and
+    // the frame, decoded again, would stand twice.
+    table.Cancel();
+    throw;
   }
-  for (const FloatField& field : map.floats) {
-    table.Fields(field.position)->SetAsString(texts[field.position]);
-  }
-  if (setFields) setFields(table);
-  const QDateTime now = CurrentClock().Now();
-  table.Fields(map.rqPosition)->SetAsDateTime(now);
-  table.Post();
   return ToDayCount(now);
 }
 

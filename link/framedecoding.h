@@ -17,7 +17,7 @@ std::vector<QString> FrameFieldTexts(const FrameBuffer& frame, const FrameRecord
 
 // Appends the frame's row: the header bytes as integers, the float texts (which the fields read
 // as numbers), whatever setFields adds, and the current time as its time stamp, which is returned
-// as a day count for the charts. Database errors reach the caller.
+// as a day count for the charts. Database errors reach the caller, the row not appended.
 double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
                          const FrameRecordMap& map, const std::vector<QString>& texts,
                          const std::function<void(TCustomADODataSet&)>& setFields = {});

@@ -32,62 +32,94 @@ std::vector<std::uint8_t> StagingBytes(const LineBuffer& lines) {
   return bytes;
 }
 
-}  // namespace
-
-void DiscardFrameCarry() {
-  FrameCarry.clear();
-  FrameCarryCount = 0;
-}
-
-void DecodeReplayFile(const QString& path) {
-  LineBuffer& lines = StagingLineBuffer();
-  LoadLinesFromFile(lines, path);
-  const std::vector<std::uint8_t> newBytes = StagingBytes(lines);
-
-  std::vector<std::uint8_t> buffer;
-  buffer.reserve(FrameCarry.size() + newBytes.size());
-  if (FrameCarryCount > 0) buffer.assign(FrameCarry.begin(), FrameCarry.end());
-  buffer.insert(buffer.end(), newBytes.begin(), newBytes.end());
-  const int count = static_cast<int>(buffer.size());
-  ScanFrames(std::move(buffer), count);
-}
-
-void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
-  count = std::clamp(count, 0, static_cast<int>(buffer.size()));
-  DiscardFrameCarry();
-  FrameBuffer frame{};
-  const auto carryFrom = [&](int start) {
-    FrameCarry.assign(buffer.begin() + start, buffer.begin() + count);
-    FrameCarryCount = static_cast<std::int32_t>(FrameCarry.size()) + 1;
-  };
-
+// Walks the first count bytes as the scan does: calls frameFound(kind index, start) for every
+// complete frame, in buffer order, and returns the start of the first frame that cannot be
+// complete yet, or count when there is none.
+template <typename FrameFound>
+int WalkFrames(const std::vector<std::uint8_t>& buffer, int count, FrameFound&& frameFound) {
   for (int i = 0; i < count; ++i) {
     if (buffer[i] != MeterFrame::StartByte) continue;
-    if (i >= count - 2) {
-      carryFrom(i);
-      return;
-    }
+    if (i >= count - 2) return i;
     // Every kind is tested at the current i in table order. After a decoded frame i stands on
     // its trailing byte, so the kinds left in this pass compare the byte behind the frame.
     for (int k = 0; k < FrameKindCount; ++k) {
       const FrameKind& kind = FrameKinds[k];
       if (i + 1 >= count || buffer[i + 1] != kind.ModeByte()) continue;
-      if (i + kind.closingOffset >= count - 1) {
-        carryFrom(i);
-        return;
-      }
+      if (i + kind.closingOffset >= count - 1) return i;
       if (buffer[i + kind.closingOffset] != MeterFrame::ClosingByte) continue;
-
-      std::copy_n(buffer.begin() + i, kind.Length(), frame.begin());
-      const QString name = QString::fromLatin1(kind.name);
-      if (CurrentTableName == name) {
-        ModeUnchanged = 1;
-      } else {
-        CurrentTableName = name;
-        ModeUnchanged = 0;
-      }
-      if (const FrameDecoder& decode = FrameDecoders()[k]) decode(frame);
+      frameFound(k, i);
       i += kind.closingOffset + 1;
     }
   }
+  return count;
+}
+
+// Where the unfinished frame of the carry begins: behind the complete frames that a failed
+// decoder left there.
+int CarriedFramesEnd() {
+  return WalkFrames(FrameCarry, static_cast<int>(FrameCarry.size()), [](int, int) {});
+}
+
+void CarryFrom(const std::vector<std::uint8_t>& buffer, int start, int count) {
+  FrameCarry.assign(buffer.begin() + start, buffer.begin() + count);
+  FrameCarryCount = FrameCarry.empty() ? 0 : static_cast<std::int32_t>(FrameCarry.size()) + 1;
+}
+
+}  // namespace
+
+bool FramesWaitInCarry() { return CarriedFramesEnd() > 0; }
+
+void DiscardUnfinishedFrame() {
+  FrameCarry.resize(CarriedFramesEnd());
+  FrameCarryCount = FrameCarry.empty() ? 0 : static_cast<std::int32_t>(FrameCarry.size()) + 1;
+}
+
+std::vector<std::uint8_t> ReadStagingFile(const QString& path) {
+  LineBuffer& lines = StagingLineBuffer();
+  LoadLinesFromFile(lines, path);
+  return StagingBytes(lines);
+}
+
+void DecodeStagedBytes(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> buffer;
+  buffer.reserve(FrameCarry.size() + bytes.size());
+  if (FrameCarryCount > 0) buffer.assign(FrameCarry.begin(), FrameCarry.end());
+  buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+  const int count = static_cast<int>(buffer.size());
+  ScanFrames(std::move(buffer), count);
+}
+
+void DecodeReplayFile(const QString& path) { DecodeStagedBytes(ReadStagingFile(path)); }
+
+void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
+  count = std::clamp(count, 0, static_cast<int>(buffer.size()));
+  // The carried bytes stand at the buffer's start.
+  FrameCarry.clear();
+  FrameCarryCount = 0;
+  FrameBuffer frame{};
+  const int unfinished = WalkFrames(buffer, count, [&](int k, int start) {
+    const FrameKind& kind = FrameKinds[k];
+    std::copy_n(buffer.begin() + start, kind.Length(), frame.begin());
+    const QString name = QString::fromLatin1(kind.name);
+    const QString previousName = CurrentTableName;
+    if (CurrentTableName == name) {
+      ModeUnchanged = 1;
+    } else {
+      CurrentTableName = name;
+      ModeUnchanged = 0;
+    }
+    const FrameDecoder& decode = FrameDecoders()[k];
+    if (!decode) return;
+    try {
+      decode(frame);
+    } catch (...) {
+      // What the decoder did not store waits in the carry to be decoded again: this frame and
+      // every byte behind it, which the scan has not reached. Decoded again, the frame meets the
+      // kind of the frame before it, as it did now.
+      CarryFrom(buffer, start, count);
+      CurrentTableName = previousName;
+      throw;
+    }
+  });
+  CarryFrom(buffer, unfinished, count);
 }

@@ -267,7 +267,7 @@ void Tfrmmain::BindEvents() {
   for (QAction* port : ui_->N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   connect(MSComm2, &TMSComm::OnComm, this, &Tfrmmain::MSComm2Comm);
-  connect(MSComm2, &TMSComm::PortOpened, this, [] { DiscardFrameCarry(); });
+  connect(MSComm2, &TMSComm::PortOpened, this, [] { DiscardUnfinishedFrame(); });
   // The device went away: Stop decodes what it sent before and shows the link stopped.
   connect(MSComm2, &TMSComm::PortLost, this, &Tfrmmain::BitBtn2Click);
   ui_->Image12->installEventFilter(this);

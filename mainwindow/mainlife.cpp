@@ -19,6 +19,7 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/mainwindowdisplay.h"
+#include "mainwindow/receivebatch.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
@@ -188,7 +189,15 @@ void Tfrmmain::N13Click() { close(); }
 void Tfrmmain::N16Click() { close(); }
 
 void Tfrmmain::closeEvent(QCloseEvent* event) {
-  if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
+  if (MSComm2->PortOpen()) {
+    // What the meter sent before the closing is stored, for tables that outlive the window.
+    try {
+      StoreBytesLeftAtPort(*this);
+    } catch (const std::exception& error) {
+      CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
+    }
+    MSComm2->SetPortOpen(false);
+  }
   // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
   // message loop that the closing ends never gets back control and the program never ends.
   StopRequested = 1;

@@ -1,8 +1,10 @@
 #include "mainwindow/portcontrol.h"
 
 #include <QAction>
+#include <exception>
 
 #include "mainwindow/main.h"
+#include "mainwindow/receivebatch.h"
 #include "mainwindow/receivetexts.h"
 #include "platform/handlererror.h"
 #include "platform/inifile.h"
@@ -16,7 +18,16 @@ void COM1Click(Tfrmmain& frmmain, QAction* item) {
     UncheckPortMenuItems(frmmain);
     item->setChecked(true);
     TMSComm& comm = *frmmain.MSComm2;
-    if (comm.PortOpen()) comm.SetPortOpen(false);
+    // A failure to store what the old port received is reported once the port is changed.
+    std::exception_ptr failure;
+    if (comm.PortOpen()) {
+      try {
+        StoreBytesLeftAtPort(frmmain);
+      } catch (const std::exception&) {
+        failure = std::current_exception();
+      }
+      comm.SetPortOpen(false);
+    }
     const int port = item->property("Tag").toInt();
     comm.SetCommPort(port);
     if (frmmain.Controls().Led1->Active()) {
@@ -32,6 +43,7 @@ void COM1Click(Tfrmmain& frmmain, QAction* item) {
     TIniFile(ProgramPath(QStringLiteral("\\port.ini")))
         .WriteString(QStringLiteral("data"), QStringLiteral("port"),
                      QStringLiteral("COM%1").arg(port));
+    if (failure) std::rethrow_exception(failure);
   });
 }
 

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "link/datastruct.h"
 #include "link/directorytree.h"
@@ -101,7 +103,8 @@ void ShowLinkStopped(Tfrmmain& frmmain) {
   ui.Label75->setText(MonitorStoppedText());
   ui.Led1->SetActive(false);
   StopRequested = 1;
-  MemoTableCleared = 0;
+  // Stored records that wait in the carry belong to the read-out they came in.
+  if (!FramesWaitInCarry()) MemoTableCleared = 0;
 }
 
 // Stop's steps after it: the tools and Start enabled, the stopped pictures.
@@ -158,13 +161,33 @@ void WriteStagingLines(const Ui_Tfrmmain& ui, const QString& path) {
   }
 }
 
-void DecodeReadBytes(const QString& path) {
+// The staging file and the lines it was written from are used up: their bytes are stored or
+// carried.
+void DropStagingFile(Ui_Tfrmmain& ui, const QString& path) {
+  QFile::remove(path);
+  ui.ListBox1->clear();
+}
+
+// Decodes a staging file behind the carried bytes. Once its bytes are scanned, a decoder's failure
+// leaves what was not stored in the carry, so the file and its lines are dropped: decoded again,
+// they would store their first frames twice. A file that cannot be read stays.
+void DecodeStagingFile(Ui_Tfrmmain& ui, const QString& path) {
+  const std::vector<std::uint8_t> bytes = ReadStagingFile(path);
+  try {
+    DecodeStagedBytes(bytes);
+  } catch (...) {
+    DropStagingFile(ui, path);
+    throw;
+  }
+}
+
+void DecodeReadBytes(Ui_Tfrmmain& ui, const QString& path) {
   if (CurrentEdition() != Edition::Chinese) {
-    DecodeReplayFile(path);
+    DecodeStagingFile(ui, path);
     return;
   }
   try {
-    DecodeReplayFile(path);
+    DecodeStagingFile(ui, path);
   } catch (const std::exception&) {
     // The Chinese edition goes on to the end steps whatever the decoding met.
   }
@@ -176,7 +199,7 @@ void ReadAndDecode(Tfrmmain& frmmain) {
   const QString stagingFile = StagingFile(0);
   WriteStagingLines(frmmain.Controls(), stagingFile);
   StagingFileNo = 0;
-  DecodeReadBytes(stagingFile);
+  DecodeReadBytes(frmmain.Controls(), stagingFile);
 }
 
 // Stored records decoded since the batch began: the first of them is shown.
@@ -206,16 +229,16 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
   MonitorRunning = 0;
 }
 
-// Bytes that reached the port before Stop are decoded as a batch would decode them, so that
-// Stop right after the meter's last byte, or a device that goes away, loses no complete frame.
-void DecodeBytesLeftAtPort(Tfrmmain& frmmain) {
-  if (frmmain.MSComm2->InBufferCount() == 0) return;
+}  // namespace
+
+void StoreBytesLeftAtPort(Tfrmmain& frmmain) {
+  if (frmmain.MSComm2->InBufferCount() == 0 && !FramesWaitInCarry()) return;
   MakeStagingFolder();
   ReadAndDecode(frmmain);
+  // A batch that waits around this handler would decode the file again.
+  DropStagingFile(frmmain.Controls(), StagingFile(0));
   ShowFirstStoredRecord(frmmain);
 }
-
-}  // namespace
 
 void BitBtn31Click(Tfrmmain& frmmain) {
   RunHandler([&] {
@@ -241,7 +264,9 @@ void ReceiveBatch(Tfrmmain& frmmain) {
   MonitorRunning = 1;
   StopRequested = 0;
   Clock& clock = CurrentClock();
-  if (clock.TickCount() - LastMemoBatchTick > ReadOutPauseMs) MemoTableCleared = 0;
+  if (clock.TickCount() - LastMemoBatchTick > ReadOutPauseMs && !FramesWaitInCarry()) {
+    MemoTableCleared = 0;
+  }
   MemoTransferDone = 0;
   for (QPushButton* button :
        {ui.BitBtn5, ui.BitBtn6, ui.BitBtn32, ui.BitBtn7, ui.BitBtn10, ui.BitBtn9}) {
@@ -255,7 +280,7 @@ void ReceiveBatch(Tfrmmain& frmmain) {
     if (QFileInfo(path).isFile()) {
       // Staging files with consecutive numbers, left behind or placed from elsewhere.
       LastActivityTick = clock.TickCount();
-      DecodeReplayFile(path);
+      DecodeStagingFile(ui, path);
       ++StagingFileNo;
       path = StagingFile(StagingFileNo);
       QCoreApplication::processEvents();
@@ -296,7 +321,7 @@ void BitBtn2Click(Tfrmmain& frmmain) {
     // A failure is reported once Stop has done its steps; the port is closed whatever happened.
     std::exception_ptr failure;
     try {
-      DecodeBytesLeftAtPort(frmmain);
+      StoreBytesLeftAtPort(frmmain);
     } catch (const std::exception&) {
       failure = std::current_exception();
     }

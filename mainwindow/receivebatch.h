@@ -17,15 +17,20 @@ void BitBtn31Click(Tfrmmain& frmmain);
 // as were counted; later ones wait for the next batch), writes them as staging file 0, decodes it
 // and runs the end steps. Stop ends it without end steps; a batch nested inside it ends both.
 // A staging folder that is missing is made first. Errors reach the caller; in the Chinese edition
-// an error while decoding the bytes just read is ignored and the end steps run.
+// an error while decoding the bytes just read is ignored and the end steps run. A decoder's error
+// leaves what it did not store in the carry; the staging file is then dropped.
 void ReceiveBatch(Tfrmmain& frmmain);
+
+// Decodes the bytes waiting at the port, and the frames that a failed decoding left in the carry,
+// as a batch would, so that closing the port loses no complete frame. Errors reach the caller.
+void StoreBytesLeftAtPort(Tfrmmain& frmmain);
 
 // The comm event: blinks the activity picture and, unless a comm-started batch runs, starts one.
 void MSComm2Comm(Tfrmmain& frmmain);
 
-// Stop: decodes the bytes waiting at the port as a batch would, closes the port, shows the stopped
-// state, asks a waiting batch to leave and empties the staging folder. A failure while decoding,
-// or a staging folder that cannot be made again, is reported after the other steps.
+// Stop: stores the bytes left at the port, closes the port, shows the stopped state, asks a
+// waiting batch to leave and empties the staging folder. A failure while decoding, or a staging
+// folder that cannot be made again, is reported after the other steps.
 void BitBtn2Click(Tfrmmain& frmmain);
 
 // The one-second clock: shows the time; the first tick empties the staging folder (and reports one

@@ -431,6 +431,13 @@ void TCustomADODataSet::Post() {
   Notify(deDataSetScroll);
 }
 
+void TCustomADODataSet::Cancel() {
+  if (state_ != dsInsert) return;
+  state_ = dsBrowse;
+  newValues_.clear();
+  assigned_.clear();
+}
+
 const QVariant& TCustomADODataSet::CurrentValue(int column) {
   static const QVariant none;
   CheckActive();

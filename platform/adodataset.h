@@ -92,6 +92,8 @@ class TCustomADODataSet {
   // Post the new row is the current record, with the key the database gave it.
   void Append();
   void Post();
+  // Drops the row being appended, which then is never posted; nothing else changes.
+  void Cancel();
 
   // Listeners hear every change as it completes; one added twice hears it once.
   void AddListener(TDataSetListener* listener);

@@ -163,16 +163,40 @@ TEST_F(FrameScannerTest, ModeUnchangedTellsWhetherTheKindRepeatsAcrossBatches) {
   }
 }
 
-TEST_F(FrameScannerTest, DecoderErrorEndsTheScanAndReachesTheCaller) {
+TEST_F(FrameScannerTest, DecoderErrorCarriesWhatWasNotStoredToBeDecodedOnceAgain) {
   Feed({0x10, 0x28, 0});  // the start of a frame carried from before
-  DecoderOf(FrameMode::CurrentHarmonicFrame) = [](const FrameBuffer&) {
-    throw std::runtime_error("database failure");
+  bool failing = true;
+  const FrameDecoder record = DecoderOf(FrameMode::CurrentHarmonicFrame);
+  DecoderOf(FrameMode::CurrentHarmonicFrame) = [&](const FrameBuffer& frame) {
+    if (failing) throw std::runtime_error("database or disk is full");
+    record(frame);
   };
-  const Bytes tail = Slice(BuildFrame(0x29), 0, 10);
-  WriteStagingFile(StagingFile(0), Concat({Slice(BuildFrame(0x28), 3, 95), BuildFrame(0x2B),
-                                           BuildFrame(0x2C), tail}));
+  const Bytes power = BuildFrame(0x28);
+  const Bytes factor = BuildFrame(0x29);
+  const Bytes notStored = Concat({BuildFrame(0x2B), BuildFrame(0x2C), Slice(factor, 0, 10)});
+  WriteStagingFile(StagingFile(0), Concat({Slice(power, 3, 95), notStored}));
   EXPECT_THROW(DecodeReplayFile(StagingFile(0)), std::runtime_error);
-  EXPECT_EQ(DecodedFrames(), std::vector<Bytes>{BuildFrame(0x28)});
+  EXPECT_EQ(DecodedFrames(), std::vector<Bytes>{power});
+  EXPECT_EQ(Carry(), notStored) << "the failing frame and every byte behind it";
+  EXPECT_TRUE(FramesWaitInCarry());
+
+  // Opening the port again forgets only the unfinished frame at the end.
+  DiscardUnfinishedFrame();
+  EXPECT_EQ(Carry(), Concat({BuildFrame(0x2B), BuildFrame(0x2C)}));
+
+  failing = false;
+  Feed(factor);
+  EXPECT_EQ(DecodedFrames(),
+            (std::vector<Bytes>{power, BuildFrame(0x2B), BuildFrame(0x2C), factor}));
+  EXPECT_EQ(decoded_[1].modeUnchanged, 0) << "a change of kind, as when it first failed";
+  EXPECT_EQ(Carry(), Bytes{});
+  EXPECT_FALSE(FramesWaitInCarry());
+}
+
+TEST_F(FrameScannerTest, OpeningThePortForgetsAnUnfinishedFrame) {
+  Feed(Slice(BuildFrame(0x2A), 0, 50));
+  EXPECT_FALSE(FramesWaitInCarry());
+  DiscardUnfinishedFrame();
   EXPECT_EQ(Carry(), Bytes{});
 }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include "link/directorytree.h"
 #include "link/serialports.h"
@@ -16,6 +18,7 @@
 #include "support/batchwindow.h"
 #include "support/control.h"
 #include "support/eventwait.h"
+#include "support/framebuilder.h"
 
 namespace {
 
@@ -92,6 +95,24 @@ TEST_P(PortMenuTest, WhileMonitoringTheNewPortIsOpened) {
   other.Send({1, 2, 3});
   EXPECT_TRUE(WaitFor([&] { return window.MSComm2->InBufferCount() == 3; }))
       << "the port reads the newly chosen device";
+}
+
+TEST_P(PortMenuTest, WhileMonitoringWhatTheOldPortReceivedIsStoredFirst) {
+  MeterPort other;
+  w.names.Map(QStringLiteral("COM8"), other.Path());
+  w.Start();
+  const QSignalBlocker held(window.MSComm2);
+  const Bytes frame = BuildFrame(0x28, 0x20);
+  w.meter.Send(frame);
+  ASSERT_TRUE(
+      WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+  // Chosen while a batch waits, which must not decode the bytes a second time.
+  QTimer::singleShot(0, &window, [&] { ClickPort("COM81"); });
+  w.Start();
+  EXPECT_EQ(window.MSComm2->CommPort(), 8);
+  EXPECT_TRUE(window.MSComm2->PortOpen());
+  EXPECT_EQ(window.ADOTable1->RecordCount(), 1);
+  EXPECT_TRUE(w.dialogs.errors.isEmpty());
 }
 
 TEST_P(PortMenuTest, APortThatFailsWhileMonitoringShowsTheMessageAndStillIsRecorded) {

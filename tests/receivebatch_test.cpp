@@ -11,15 +11,18 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <map>
 
 #include "link/datastruct.h"
 #include "link/framescanner.h"
+#include "link/settings.h"
 #include "platform/lamp.h"
 #include "support/batchwindow.h"
 #include "support/control.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
 #include "support/permissionbits.h"
+#include "support/plainsqlite.h"
 
 namespace {
 
@@ -275,7 +278,6 @@ TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
     EXPECT_FALSE(BitBtn5->isEnabled());
     EXPECT_EQ(MonitorRunning, 1);
     EXPECT_TRUE(w.clock.pauses.empty());
-    EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
   } else {
     EXPECT_TRUE(w.dialogs.errors.isEmpty());
     EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
@@ -283,6 +285,133 @@ TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
     EXPECT_EQ(MonitorRunning, 0);
     EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
   }
+  // The frame waits in the carry, not in a staging file or line that would bring it twice.
+  EXPECT_EQ(FrameCarry, frame);
+  EXPECT_EQ(w.StagingFolder(), QStringList());
+  EXPECT_EQ(ListBox1->count(), 0);
+
+  window.ADOTable2->Open();
+  BitBtn2->click();
+  EXPECT_EQ(Rows(window.ADOTable2), 1) << "Stop stores it";
+  EXPECT_EQ(FrameCarryCount, 0);
+}
+
+// A batch whose table fails from its fifth row on, as on a full disk, and the disk gets room
+// again: whatever the user does next, every frame that arrived is stored exactly once.
+class FailedBatchTest : public ReceiveBatchTest {
+ protected:
+  // Frames of a kind that carry their number in a column of their table.
+  struct NumberedKind {
+    std::uint8_t mode;
+    const char* table;
+    const char* column;
+  };
+  static constexpr NumberedKind LivePower{0x28, "power", "true_power"};
+  static constexpr NumberedKind StoredPower{0x23, "memos", "bh"};
+
+  Bytes NumberedFrames(int first, int last) const {
+    Bytes frames;
+    for (int n = first; n <= last; ++n) {
+      const Bytes frame = kind.mode == LivePower.mode
+                              ? RangedFrame(kind.mode, 2, 2, {{0, static_cast<float>(n)}})
+                              : RangedFrame(kind.mode, 2, 2, {}, static_cast<std::uint8_t>(n));
+      frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    return frames;
+  }
+  TADOTable& Table() const {
+    return kind.mode == LivePower.mode ? *window.ADOTable1 : *window.ADOTable11;
+  }
+  void FillDisk() {
+    disk.Exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON %1 "
+                             "WHEN (SELECT count(*) FROM %1) >= 4 "
+                             "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                  .arg(QLatin1String(kind.table)));
+  }
+  void MakeRoom() { disk.Exec(QStringLiteral("DROP TRIGGER full")); }
+  // The meter sends frames 1 to 12 and a batch that a comm event starts takes them; returns once
+  // that batch has failed (English) or ended (Chinese).
+  bool SendIntoAFailingBatch() {
+    const qsizetype errors = w.dialogs.errors.size();
+    const std::size_t pauses = w.clock.pauses.size();
+    w.meter.Send(NumberedFrames(1, 12));
+    return WaitFor([&] {
+      return texts.edition == Edition::English
+                 ? w.dialogs.errors.size() == errors + 1
+                 : w.clock.pauses.size() == pauses + 2 && BatchStarted == 0;
+    });
+  }
+  void ExpectEveryFrameOnce(int frames, int errors) const {
+    std::map<QString, int> rows;
+    for (Table().First(); !Table().Eof(); Table().Next()) {
+      ++rows[Table().FieldByName(QLatin1String(kind.column))->AsString()];
+    }
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(frames));
+    for (const auto& [number, count] : rows) EXPECT_EQ(count, 1) << number.toStdString();
+    EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? errors : 0);
+    for (const QString& error : w.dialogs.errors) {
+      EXPECT_TRUE(error.contains(QStringLiteral("database or disk is full")))
+          << error.toStdString();
+    }
+  }
+
+  NumberedKind kind = LivePower;
+  PlainSqlite disk{ProgramPath(QStringLiteral("\\data\\K441data.mdb"))};
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, FailedBatchTest, testing::Values(English, Chinese),
+                         [](const testing::TestParamInfo<EditionTexts>& info) {
+                           return info.param.edition == Edition::English ? "English" : "Chinese";
+                         });
+
+TEST_P(FailedBatchTest, StopThenStartAndStop) {
+  w.Start();
+  FillDisk();
+  ASSERT_TRUE(SendIntoAFailingBatch());
+  EXPECT_EQ(Table().RecordCount(), 4);
+  MakeRoom();
+  BitBtn2->click();
+  EXPECT_EQ(Table().RecordCount(), 12) << "Stop stores what the failed batch left";
+  w.Start();
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+  BitBtn2->click();
+  ExpectEveryFrameOnce(16, 1);
+}
+
+TEST_P(FailedBatchTest, StopWhileTheDiskIsStillFullThenStart) {
+  for (const NumberedKind& tried : {LivePower, StoredPower}) {
+    SCOPED_TRACE(tried.table);
+    kind = tried;
+    w.Start();
+    FillDisk();
+    ASSERT_TRUE(SendIntoAFailingBatch());
+    BitBtn2->click();
+    EXPECT_EQ(Table().RecordCount(), 4);
+    MakeRoom();
+    // Opening the port keeps the frames in the carry; stored ones go on with their read-out.
+    w.Start();
+    BitBtn2->click();
+    ExpectEveryFrameOnce(12, 2);
+    w.dialogs.errors.clear();
+  }
+}
+
+TEST_P(FailedBatchTest, TheNextCommEvent) {
+  w.Start();
+  FillDisk();
+  {
+    // A batch that Start runs fails; comm events still start batches after it.
+    const QSignalBlocker held(window.MSComm2);
+    const Bytes frames = NumberedFrames(1, 12);
+    w.meter.Send(frames);
+    ASSERT_TRUE(WaitFor(
+        [&] { return window.MSComm2->InBufferCount() == static_cast<int>(frames.size()); }));
+    w.Start();
+  }
+  EXPECT_EQ(Table().RecordCount(), 4);
+  MakeRoom();
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+  ExpectEveryFrameOnce(16, 1);
 }
 
 TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchInBothEditions) {
@@ -373,6 +502,20 @@ TEST_P(ReceiveBatchTest, ClosingTheWindowEndsAWaitingBatch) {
   StartRunning([&] { window.close(); });
   EXPECT_TRUE(w.clock.pauses.empty()) << "the batch left without its end steps";
   EXPECT_FALSE(window.MSComm2->PortOpen());
+}
+
+TEST_P(ReceiveBatchTest, ClosingTheWindowStoresWhatWaitsAtThePortForTablesKeptAfterIt) {
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 1);
+  w.Start();
+  const QSignalBlocker held(window.MSComm2);
+  const Bytes frame = BuildFrame(0x2B, 0x20);
+  w.meter.Send(frame);
+  ASSERT_TRUE(
+      WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+  window.close();
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Rows(window.ADOTable4), 1);
+  EXPECT_EQ(w.dialogs.errors, QStringList());
 }
 
 TEST_P(ReceiveBatchTest, TheDeviceGoingAwayShowsTheLinkStoppedAndStartWorksOnceItIsBack) {
