@@ -102,10 +102,7 @@ TEST_P(PortMenuTest, WhileMonitoringWhatTheOldPortReceivedIsStoredFirst) {
   w.names.Map(QStringLiteral("COM8"), other.Path());
   w.Start();
   const QSignalBlocker held(window.MSComm2);
-  const Bytes frame = BuildFrame(0x28, 0x20);
-  w.meter.Send(frame);
-  ASSERT_TRUE(
-      WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+  ASSERT_TRUE(w.SendToPort(BuildFrame(0x28, 0x20)));
   // Chosen while a batch waits, which must not decode the bytes a second time.
   QTimer::singleShot(0, &window, [&] { ClickPort("COM81"); });
   w.Start();

@@ -402,10 +402,7 @@ TEST_P(FailedBatchTest, TheNextCommEvent) {
   {
     // A batch that Start runs fails; comm events still start batches after it.
     const QSignalBlocker held(window.MSComm2);
-    const Bytes frames = NumberedFrames(1, 12);
-    w.meter.Send(frames);
-    ASSERT_TRUE(WaitFor(
-        [&] { return window.MSComm2->InBufferCount() == static_cast<int>(frames.size()); }));
+    ASSERT_TRUE(w.SendToPort(NumberedFrames(1, 12)));
     w.Start();
   }
   EXPECT_EQ(Table().RecordCount(), 4);
@@ -508,10 +505,7 @@ TEST_P(ReceiveBatchTest, ClosingTheWindowStoresWhatWaitsAtThePortForTablesKeptAf
   SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 1);
   w.Start();
   const QSignalBlocker held(window.MSComm2);
-  const Bytes frame = BuildFrame(0x2B, 0x20);
-  w.meter.Send(frame);
-  ASSERT_TRUE(
-      WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+  ASSERT_TRUE(w.SendToPort(BuildFrame(0x2B, 0x20)));
   window.close();
   EXPECT_FALSE(window.MSComm2->PortOpen());
   EXPECT_EQ(Rows(window.ADOTable4), 1);
@@ -568,8 +562,7 @@ TEST_P(ReceiveBatchTest, StopRightAfterTheLastByteDecodesWhatWaitsAtThePort) {
   ASSERT_TRUE(w.SendInOneBatch(Bytes(frame.begin(), frame.end() - 3)));
   {
     const QSignalBlocker noEvent(window.MSComm2);
-    w.meter.Send(Bytes(frame.end() - 3, frame.end()));
-    ASSERT_TRUE(WaitFor([&] { return window.MSComm2->InBufferCount() == 3; }));
+    ASSERT_TRUE(w.SendToPort(Bytes(frame.end() - 3, frame.end())));
     BitBtn2->click();
   }
   EXPECT_EQ(Rows(window.ADOTable5), 1);
@@ -584,10 +577,7 @@ TEST_P(ReceiveBatchTest, StopWithBytesThatCannotBeStoredStillStopsAndSaysSoOnce)
   window.ADOTable5->Close();  // the decoder cannot append its row
   {
     const QSignalBlocker noEvent(window.MSComm2);
-    const Bytes frame = BuildFrame(0x2C, 0x20);
-    w.meter.Send(frame);
-    ASSERT_TRUE(
-        WaitFor([&] { return window.MSComm2->InBufferCount() == static_cast<int>(frame.size()); }));
+    ASSERT_TRUE(w.SendToPort(BuildFrame(0x2C, 0x20)));
     BitBtn2->click();
   }
   // The Chinese edition passes over a failure while decoding what was read, as its batch does.

@@ -57,16 +57,20 @@ class BatchWindow {
     const std::size_t pausesBefore = clock.pauses.size();
     {
       const QSignalBlocker held(window->MSComm2);
-      meter.Send(bytes);
-      if (!WaitFor(
-              [&] { return window->MSComm2->InBufferCount() == static_cast<int>(bytes.size()); })) {
-        return false;
-      }
+      if (!SendToPort(bytes)) return false;
     }
     // The port announces bytes that no one took once the line is quiet.
     return WaitFor([&] {
       return clock.pauses.size() == pausesBefore + 2 && BatchStarted == 0 && MonitorRunning == 0;
     });
+  }
+
+  // The meter sends the bytes into the open port, which held nothing; returns once the port holds
+  // every one of them, or false when it did not.
+  bool SendToPort(const std::vector<std::uint8_t>& bytes) {
+    meter.Send(bytes);
+    return WaitFor(
+        [&] { return window->MSComm2->InBufferCount() == static_cast<int>(bytes.size()); });
   }
 
   // Whether a label shows the picture of the icon folder.
