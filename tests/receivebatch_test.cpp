@@ -329,12 +329,15 @@ class FailedBatchTest : public ReceiveBatchTest {
                   .arg(QLatin1String(kind.table)));
   }
   void MakeRoom() { disk.Exec(QStringLiteral("DROP TRIGGER full")); }
-  // The meter sends frames 1 to 12 and a batch that a comm event starts takes them; returns once
-  // that batch has failed (English) or ended (Chinese).
+  // The meter sends frames 1 to 12 and one batch that a comm event starts takes them all; returns
+  // once that batch has failed (English) or ended (Chinese).
   bool SendIntoAFailingBatch() {
     const qsizetype errors = w.dialogs.errors.size();
     const std::size_t pauses = w.clock.pauses.size();
-    w.meter.Send(NumberedFrames(1, 12));
+    {
+      const QSignalBlocker held(window.MSComm2);
+      if (!w.SendToPort(NumberedFrames(1, 12))) return false;
+    }
     return WaitFor([&] {
       return texts.edition == Edition::English
                  ? w.dialogs.errors.size() == errors + 1
