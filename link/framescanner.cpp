@@ -60,9 +60,13 @@ int CarriedFramesEnd() {
   return WalkFrames(FrameCarry, static_cast<int>(FrameCarry.size()), [](int, int) {});
 }
 
+void CountCarry() {
+  FrameCarryCount = FrameCarry.empty() ? 0 : static_cast<std::int32_t>(FrameCarry.size()) + 1;
+}
+
 void CarryFrom(const std::vector<std::uint8_t>& buffer, int start, int count) {
   FrameCarry.assign(buffer.begin() + start, buffer.begin() + count);
-  FrameCarryCount = FrameCarry.empty() ? 0 : static_cast<std::int32_t>(FrameCarry.size()) + 1;
+  CountCarry();
 }
 
 }  // namespace
@@ -71,7 +75,7 @@ bool FramesWaitInCarry() { return CarriedFramesEnd() > 0; }
 
 void DiscardUnfinishedFrame() {
   FrameCarry.resize(CarriedFramesEnd());
-  FrameCarryCount = FrameCarry.empty() ? 0 : static_cast<std::int32_t>(FrameCarry.size()) + 1;
+  CountCarry();
 }
 
 std::vector<std::uint8_t> ReadStagingFile(const QString& path) {
@@ -95,7 +99,7 @@ void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
   count = std::clamp(count, 0, static_cast<int>(buffer.size()));
   // The carried bytes stand at the buffer's start.
   FrameCarry.clear();
-  FrameCarryCount = 0;
+  CountCarry();
   FrameBuffer frame{};
   const int unfinished = WalkFrames(buffer, count, [&](int k, int start) {
     const FrameKind& kind = FrameKinds[k];

@@ -24,6 +24,7 @@
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
+#include "platform/handlererror.h"
 #include "platform/mscomm.h"
 #include "platform/screen.h"
 #include "platform/stripchart.h"
@@ -191,11 +192,7 @@ void Tfrmmain::N16Click() { close(); }
 void Tfrmmain::closeEvent(QCloseEvent* event) {
   if (MSComm2->PortOpen()) {
     // What the meter sent before the closing is stored, for tables that outlive the window.
-    try {
-      StoreBytesLeftAtPort(*this);
-    } catch (const std::exception& error) {
-      CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
-    }
+    RunHandler([&] { StoreBytesLeftAtPort(*this); });
     MSComm2->SetPortOpen(false);
   }
   // A batch that waits runs on inside this handler's caller: it must leave its loop, or the

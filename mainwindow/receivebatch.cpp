@@ -161,24 +161,15 @@ void WriteStagingLines(const Ui_Tfrmmain& ui, const QString& path) {
   }
 }
 
-// The staging file and the lines it was written from are used up: their bytes are stored or
-// carried.
-void DropStagingFile(Ui_Tfrmmain& ui, const QString& path) {
-  QFile::remove(path);
-  ui.ListBox1->clear();
-}
-
-// Decodes a staging file behind the carried bytes. Once its bytes are scanned, a decoder's failure
-// leaves what was not stored in the carry, so the file and its lines are dropped: decoded again,
-// they would store their first frames twice. A file that cannot be read stays.
+// Decodes a staging file behind the carried bytes. Once read, its bytes are the scan's, which
+// stores them or carries them, a decoder's failure included; so the file and the lines it was
+// written from are dropped first: decoded again, they would store their frames twice. A file that
+// cannot be read stays.
 void DecodeStagingFile(Ui_Tfrmmain& ui, const QString& path) {
   const std::vector<std::uint8_t> bytes = ReadStagingFile(path);
-  try {
-    DecodeStagedBytes(bytes);
-  } catch (...) {
-    DropStagingFile(ui, path);
-    throw;
-  }
+  QFile::remove(path);
+  ui.ListBox1->clear();
+  DecodeStagedBytes(bytes);
 }
 
 void DecodeReadBytes(Ui_Tfrmmain& ui, const QString& path) {
@@ -235,8 +226,6 @@ void StoreBytesLeftAtPort(Tfrmmain& frmmain) {
   if (frmmain.MSComm2->InBufferCount() == 0 && !FramesWaitInCarry()) return;
   MakeStagingFolder();
   ReadAndDecode(frmmain);
-  // A batch that waits around this handler would decode the file again.
-  DropStagingFile(frmmain.Controls(), StagingFile(0));
   ShowFirstStoredRecord(frmmain);
 }
 

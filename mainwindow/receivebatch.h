@@ -17,8 +17,8 @@ void BitBtn31Click(Tfrmmain& frmmain);
 // as were counted; later ones wait for the next batch), writes them as staging file 0, decodes it
 // and runs the end steps. Stop ends it without end steps; a batch nested inside it ends both.
 // A staging folder that is missing is made first. Errors reach the caller; in the Chinese edition
-// an error while decoding the bytes just read is ignored and the end steps run. A decoder's error
-// leaves what it did not store in the carry; the staging file is then dropped.
+// an error while decoding the bytes just read is ignored and the end steps run. A staging file is
+// dropped once read: a decoder's error leaves what it did not store in the carry.
 void ReceiveBatch(Tfrmmain& frmmain);
 
 // Decodes the bytes waiting at the port, and the frames that a failed decoding left in the carry,
