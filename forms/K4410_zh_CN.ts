@@ -521,6 +521,14 @@
         <source>The file %1 for the received data cannot be written: %2</source>
         <translation>无法写入接收数据的文件 %1：%2</translation>
     </message>
+    <message>
+        <source>The file %1 for the received data cannot be deleted: %2</source>
+        <translation>无法删除接收数据的文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>it holds %1 of the %2 bytes written</source>
+        <translation>写入 %2 字节，文件中只有 %1 字节</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmoption</name>

@@ -14,5 +14,6 @@ std::int32_t StagingFileNo = 0;
 std::uint8_t TimerFirstTick = 0;
 double LastActivityTick = 0;
 double LastMemoBatchTick = 0;
+std::uint8_t StoreFailureReported = 0;
 QByteArray ReceivedBytes;
 QString ReceivedLine;

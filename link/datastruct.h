@@ -38,6 +38,9 @@ extern std::uint8_t TimerFirstTick;
 extern double LastActivityTick;
 // Tick count in milliseconds when the last batch that brought stored records ended.
 extern double LastMemoBatchTick;
+// A failure to store received bytes was reported, and no batch has stored everything since, nor
+// has Stop run: later failures pass without a message.
+extern std::uint8_t StoreFailureReported;
 // The bytes of the last port read and the staging line built from them.
 extern QByteArray ReceivedBytes;
 extern QString ReceivedLine;

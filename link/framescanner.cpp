@@ -84,6 +84,12 @@ std::vector<std::uint8_t> ReadStagingFile(const QString& path) {
   return StagingBytes(lines);
 }
 
+void CarryStagingLines(const LineBuffer& lines) {
+  const std::vector<std::uint8_t> bytes = StagingBytes(lines);
+  FrameCarry.insert(FrameCarry.end(), bytes.begin(), bytes.end());
+  CountCarry();
+}
+
 void DecodeStagedBytes(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::uint8_t> buffer;
   buffer.reserve(FrameCarry.size() + bytes.size());
@@ -121,6 +127,9 @@ void ScanFrames(std::vector<std::uint8_t> buffer, int count) {
       // every byte behind it, which the scan has not reached. Decoded again, the frame meets the
       // kind of the frame before it, as it did now.
       CarryFrom(buffer, start, count);
+      // A frame found at the trailing byte of the frame before starts with that byte; carried with
+      // it, the next scan would pass over the frame. The decoders never read a frame's first byte.
+      FrameCarry.front() = MeterFrame::StartByte;
       CurrentTableName = previousName;
       throw;
     }

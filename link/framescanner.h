@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+class LineBuffer;
+
 // The unfinished frame at the end of the last scanned buffer, put in front of the next staging
-// file's bytes; after a decoder failed, the frame it failed on and every byte behind it. Only the
-// scanner writes them, and they survive batches and Stop. FrameCarryCount is the number of
-// carried bytes plus one; 0 means nothing is carried.
+// file's bytes; after a decoder failed, the frame it failed on and every byte behind it, and behind
+// them the bytes of reads that no staging file could take. Only the scanner writes them, and they
+// survive batches and Stop. FrameCarryCount is the number of carried bytes plus one; 0 means
+// nothing is carried.
 extern std::vector<std::uint8_t> FrameCarry;
 extern std::int32_t FrameCarryCount;
 
-// Whether the carry holds complete frames that a failed decoder left to be decoded again.
+// Whether the carry holds complete frames, left there to be decoded again.
 bool FramesWaitInCarry();
 
 // Forgets the unfinished frame at the end of the carry and keeps the complete frames before it.
@@ -31,6 +34,10 @@ std::vector<std::uint8_t> ReadStagingFile(const QString& path);
 // frame it failed on and every byte behind it are then carried, so that each frame is stored once
 // and none is lost.
 void DecodeStagedBytes(const std::vector<std::uint8_t>& bytes);
+
+// Puts the bytes of staging lines that could not pass through a staging file behind the carry,
+// unscanned: the next scan meets them in front of its own bytes, in the order they came.
+void CarryStagingLines(const LineBuffer& lines);
 
 // Reads a staging file and decodes its bytes behind the carried ones. An error while reading
 // leaves the carry as it was.

@@ -33,6 +33,7 @@
 #include "mainwindow/windowsettings.h"
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
+#include "platform/handlererror.h"
 #include "platform/mscomm.h"
 #include "reports/outfrm.h"
 #include "reports/printfrm.h"
@@ -145,6 +146,9 @@ Tfrmmain::~Tfrmmain() {
 }
 
 void Tfrmmain::CloseSerialPort() {
+  // What the meter sent, at the port or waiting in the carry after a storing that failed, is
+  // stored first, for tables that outlive the window; a failure is reported and the port closes.
+  RunHandler([this] { StoreBytesLeftAtPort(*this); });
   if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
 }
 

@@ -19,12 +19,10 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/mainwindowdisplay.h"
-#include "mainwindow/receivebatch.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
-#include "platform/handlererror.h"
 #include "platform/mscomm.h"
 #include "platform/screen.h"
 #include "platform/stripchart.h"
@@ -190,11 +188,7 @@ void Tfrmmain::N13Click() { close(); }
 void Tfrmmain::N16Click() { close(); }
 
 void Tfrmmain::closeEvent(QCloseEvent* event) {
-  if (MSComm2->PortOpen()) {
-    // What the meter sent before the closing is stored, for tables that outlive the window.
-    RunHandler([&] { StoreBytesLeftAtPort(*this); });
-    MSComm2->SetPortOpen(false);
-  }
+  CloseSerialPort();
   // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
   // message loop that the closing ends never gets back control and the program never ends.
   StopRequested = 1;

@@ -43,7 +43,7 @@ void COM1Click(Tfrmmain& frmmain, QAction* item) {
     TIniFile(ProgramPath(QStringLiteral("\\port.ini")))
         .WriteString(QStringLiteral("data"), QStringLiteral("port"),
                      QStringLiteral("COM%1").arg(port));
-    if (failure) std::rethrow_exception(failure);
+    if (failure) ReportStoreFailureOnce(failure);
   });
 }
 

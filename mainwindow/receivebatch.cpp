@@ -1,24 +1,19 @@
 #include "mainwindow/receivebatch.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
 #include <vector>
 
 #include "link/datastruct.h"
-#include "link/directorytree.h"
 #include "link/edition.h"
 #include "link/framescanner.h"
+#include "mainwindow/listboxbuffer.h"
 #include "mainwindow/main.h"
-#include "mainwindow/portcontrol.h"
 #include "mainwindow/receivetexts.h"
+#include "mainwindow/stagingfolder.h"
 #include "platform/clock.h"
 #include "platform/handlererror.h"
 #include "platform/mscomm.h"
@@ -37,15 +32,6 @@ constexpr double ReadDelayMs = 50;
 // first stored row empties MEMOs; so does Stop.
 constexpr double ReadOutPauseMs = 3000;
 
-QString SystemFolder() { return ProgramPath(QStringLiteral("\\system")); }
-
-// The staging folder cannot be made, or the staging file in it cannot be written: the link cannot
-// go on. what() names the folder or the file and the reason.
-class StagingFolderError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // A picture of the icon folder; a file that is missing or no picture gives an empty one.
 QPixmap Picture(const char* relativeName) {
   return QPixmap(ProgramPath(QString::fromLatin1(relativeName)));
@@ -60,25 +46,6 @@ void SetActivityState(Ui_Tfrmmain& ui, int state) { ui.Image12->setProperty("Tag
 void SetGlyphs(Ui_Tfrmmain& ui, const char* stopGlyph) {
   ui.BitBtn5->setIcon(Picture("\\icon\\button_play_over.bmp"));
   ui.BitBtn2->setIcon(Picture(stopGlyph));
-}
-
-// Makes the staging folder unless it is there; throws StagingFolderError when it cannot be made.
-void MakeStagingFolder() {
-  std::error_code error;
-  std::filesystem::create_directories(QFile::encodeName(SystemFolder()).toStdString(), error);
-  if (error) {
-    throw StagingFolderError(StagingFolderFailedMessage(QDir::toNativeSeparators(SystemFolder()),
-                                                        QString::fromStdString(error.message()))
-                                 .toStdString());
-  }
-}
-
-// Deletes and re-creates the staging folder; the window does not respond during the pauses.
-void RenewStagingFolder(int pauseMs) {
-  DeleteDirectoryTree(SystemFolder());
-  CurrentClock().Sleep(pauseMs);
-  MakeStagingFolder();
-  CurrentClock().Sleep(pauseMs);
 }
 
 void EnableRecordTools(Ui_Tfrmmain& ui) {
@@ -105,6 +72,8 @@ void ShowLinkStopped(Tfrmmain& frmmain) {
   StopRequested = 1;
   // Stored records that wait in the carry belong to the read-out they came in.
   if (!FramesWaitInCarry()) MemoTableCleared = 0;
+  // A failure to store that is met from now on is a new one.
+  StoreFailureReported = 0;
 }
 
 // Stop's steps after it: the tools and Start enabled, the stopped pictures.
@@ -148,49 +117,35 @@ void ReadWaitingBytes(Tfrmmain& frmmain) {
   frmmain.Controls().ListBox1->addItem(ReceivedLine);
 }
 
-// Writes the lines of ListBox1 as a staging file, each ended by CR LF; no lines, an empty file.
-void WriteStagingLines(const Ui_Tfrmmain& ui, const QString& path) {
-  QFile file(path);
-  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  for (int n = 0; written && n < ui.ListBox1->count(); ++n) {
-    written = file.write(ui.ListBox1->item(n)->text().toLatin1() + "\r\n") >= 0;
+// Takes the waiting bytes into staging file 0 and decodes it behind the carried bytes. A read that
+// no staging file takes waits behind the carry, for the next staging file that the folder takes.
+void ReadAndDecode(Tfrmmain& frmmain) {
+  ReadWaitingBytes(frmmain);
+  ListBoxLineBuffer lines(frmmain.Controls().ListBox1);
+  const QString stagingFile = StagingFile(0);
+  std::vector<std::uint8_t> bytes;
+  try {
+    WriteStagingLines(lines, stagingFile);
+    StagingFileNo = 0;
+    bytes = TakeStagingFile(stagingFile);
+  } catch (const std::exception&) {
+    CarryStagingLines(lines);
+    lines.Clear();
+    throw;
   }
-  if (!written) {
-    throw StagingFolderError(
-        StagingFileFailedMessage(QDir::toNativeSeparators(path), file.errorString()).toStdString());
-  }
-}
-
-// Decodes a staging file behind the carried bytes. Once read, its bytes are the scan's, which
-// stores them or carries them, a decoder's failure included; so the file and the lines it was
-// written from are dropped first: decoded again, they would store their frames twice. A file that
-// cannot be read stays.
-void DecodeStagingFile(Ui_Tfrmmain& ui, const QString& path) {
-  const std::vector<std::uint8_t> bytes = ReadStagingFile(path);
-  QFile::remove(path);
-  ui.ListBox1->clear();
+  lines.Clear();
   DecodeStagedBytes(bytes);
 }
 
-void DecodeReadBytes(Ui_Tfrmmain& ui, const QString& path) {
-  if (CurrentEdition() != Edition::Chinese) {
-    DecodeStagingFile(ui, path);
-    return;
-  }
+// ReadAndDecode, and what it met when it could not store everything. The Chinese edition passes
+// over that, as over any failure while decoding what it has just read.
+std::exception_ptr ReadAndStore(Tfrmmain& frmmain) {
   try {
-    DecodeStagingFile(ui, path);
+    ReadAndDecode(frmmain);
   } catch (const std::exception&) {
-    // The Chinese edition goes on to the end steps whatever the decoding met.
+    if (CurrentEdition() != Edition::Chinese) return std::current_exception();
   }
-}
-
-// Takes the waiting bytes into staging file 0 and decodes it behind the carried bytes.
-void ReadAndDecode(Tfrmmain& frmmain) {
-  ReadWaitingBytes(frmmain);
-  const QString stagingFile = StagingFile(0);
-  WriteStagingLines(frmmain.Controls(), stagingFile);
-  StagingFileNo = 0;
-  DecodeReadBytes(frmmain.Controls(), stagingFile);
+  return nullptr;
 }
 
 // Stored records decoded since the batch began: the first of them is shown.
@@ -202,10 +157,13 @@ void ShowFirstStoredRecord(Tfrmmain& frmmain) {
   frmmain.DBGrid6CellClick();
 }
 
-// Reads the port once, decodes what came and ends the batch.
+// Reads the port once, decodes what came and ends the batch. A failure to store ends the batch
+// too, and is reported once it has ended: monitoring goes on while the message is shown and after
+// it, the next batches taking the meter's bytes, and what could not be stored waits in the carry
+// until a batch can store it.
 void ReadAndEndBatch(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
-  ReadAndDecode(frmmain);
+  const std::exception_ptr failure = ReadAndStore(frmmain);
 
   SetActivityState(ui, 1);
   ShowActivity(ui, "\\icon\\OFF.bmp");
@@ -218,14 +176,25 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
   StagingFileNo = 0;
   BatchStarted = 0;
   MonitorRunning = 0;
+  if (failure) {
+    ReportStoreFailureOnce(failure);
+  } else {
+    StoreFailureReported = 0;
+  }
 }
 
 }  // namespace
 
+void ReportStoreFailureOnce(const std::exception_ptr& failure) {
+  if (StoreFailureReported == 1) return;
+  StoreFailureReported = 1;
+  std::rethrow_exception(failure);
+}
+
 void StoreBytesLeftAtPort(Tfrmmain& frmmain) {
   if (frmmain.MSComm2->InBufferCount() == 0 && !FramesWaitInCarry()) return;
   MakeStagingFolder();
-  ReadAndDecode(frmmain);
+  if (const std::exception_ptr failure = ReadAndStore(frmmain)) std::rethrow_exception(failure);
   ShowFirstStoredRecord(frmmain);
 }
 
@@ -267,11 +236,20 @@ void ReceiveBatch(Tfrmmain& frmmain) {
 
   while (MonitorRunning == 1) {
     if (QFileInfo(path).isFile()) {
-      // Staging files with consecutive numbers, left behind or placed from elsewhere.
+      // Staging files with consecutive numbers, left behind or placed from elsewhere. Whatever
+      // this one meets, the next batch looks for the file after it.
       LastActivityTick = clock.TickCount();
-      DecodeStagingFile(ui, path);
-      ++StagingFileNo;
-      path = StagingFile(StagingFileNo);
+      const QString waiting = path;
+      path = StagingFile(++StagingFileNo);
+      try {
+        DecodeStagedBytes(TakeStagingFile(waiting));
+      } catch (const std::exception&) {
+        // The batch ends here, without its end steps; the next comm event starts the next one.
+        BatchStarted = 0;
+        MonitorRunning = 0;
+        ReportStoreFailureOnce(std::current_exception());
+        return;
+      }
       QCoreApplication::processEvents();
     } else if (StopRequested == 1) {
       return;

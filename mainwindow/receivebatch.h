@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 class Tfrmmain;
 
 // The receive batch and the handlers around it. Everything runs on the user-interface thread; a
@@ -16,21 +18,32 @@ void BitBtn31Click(Tfrmmain& frmmain);
 // 50 ms have passed since the last activity, takes the bytes waiting at the port (exactly as many
 // as were counted; later ones wait for the next batch), writes them as staging file 0, decodes it
 // and runs the end steps. Stop ends it without end steps; a batch nested inside it ends both.
-// A staging folder that is missing is made first. Errors reach the caller; in the Chinese edition
-// an error while decoding the bytes just read is ignored and the end steps run. A staging file is
-// dropped once read: a decoder's error leaves what it did not store in the carry.
+// A staging folder that is missing is made first. A staging file is dropped once read: what a
+// decoder's error did not store waits in the carry, and so does a read that no staging file could
+// take whole. A failure to store while decoding the bytes just read ends the batch with its end
+// steps, so that monitoring goes on; a failure while replaying a waiting file ends it at once, and
+// the next batch goes on with the next file. Either reaches the caller unless one was reported
+// since the last batch that stored everything, or since Stop; the Chinese edition passes over the
+// first kind.
 void ReceiveBatch(Tfrmmain& frmmain);
 
-// Decodes the bytes waiting at the port, and the frames that a failed decoding left in the carry,
-// as a batch would, so that closing the port loses no complete frame. Errors reach the caller.
+// Decodes the bytes waiting at the port, and the frames that wait in the carry, as a batch would,
+// so that closing the port loses no complete frame. Errors reach the caller; the Chinese edition
+// passes over a failure to store, as its batch does.
 void StoreBytesLeftAtPort(Tfrmmain& frmmain);
+
+// Rethrows a failure to store received bytes, unless one was reported since the last batch that
+// stored everything, or since Stop: a disk that stays full fails every batch, and a message each
+// time would bury Stop under boxes.
+void ReportStoreFailureOnce(const std::exception_ptr& failure);
 
 // The comm event: blinks the activity picture and, unless a comm-started batch runs, starts one.
 void MSComm2Comm(Tfrmmain& frmmain);
 
 // Stop: stores the bytes left at the port, closes the port, shows the stopped state, asks a
 // waiting batch to leave and empties the staging folder. A failure while decoding, or a staging
-// folder that cannot be made again, is reported after the other steps.
+// folder that cannot be made again, is reported after the other steps. A failure to store met
+// after Stop is reported again.
 void BitBtn2Click(Tfrmmain& frmmain);
 
 // The one-second clock: shows the time; the first tick empties the staging folder (and reports one

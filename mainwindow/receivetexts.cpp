@@ -48,3 +48,9 @@ QString StagingFileFailedMessage(const QString& file, const QString& reason) {
                                      "The file %1 for the received data cannot be written: %2")
       .arg(file, reason);
 }
+
+QString StagingFileNotDeletedMessage(const QString& file, const QString& reason) {
+  return QCoreApplication::translate("ReceiveBatch",
+                                     "The file %1 for the received data cannot be deleted: %2")
+      .arg(file, reason);
+}

@@ -21,3 +21,5 @@ QString StopText();
 // The staging folder cannot be made, or the staging file in it cannot be written, and why.
 QString StagingFolderFailedMessage(const QString& folder, const QString& reason);
 QString StagingFileFailedMessage(const QString& file, const QString& reason);
+// A staging file that was read can be neither deleted nor emptied, and why.
+QString StagingFileNotDeletedMessage(const QString& file, const QString& reason);

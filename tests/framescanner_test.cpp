@@ -193,6 +193,29 @@ TEST_F(FrameScannerTest, DecoderErrorCarriesWhatWasNotStoredToBeDecodedOnceAgain
   EXPECT_FALSE(FramesWaitInCarry());
 }
 
+TEST_F(FrameScannerTest, AFrameFoundAtATrailingByteIsDecodedAgainAfterItsDecoderFailed) {
+  // A stored single-phase frame that starts at the trailing byte of a power frame.
+  const Bytes power = BuildFrame(0x28, 0x55);
+  Bytes behind(99, 0x00);
+  behind[0] = 0x23;
+  behind[97] = 0x10;
+  bool failing = true;
+  const FrameDecoder record = DecoderOf(FrameMode::PowerMemoFrame);
+  DecoderOf(FrameMode::PowerMemoFrame) = [&](const FrameBuffer& frame) {
+    if (failing) throw std::runtime_error("database or disk is full");
+    record(frame);
+  };
+  WriteStagingFile(StagingFile(0), Concat({power, behind}));
+  EXPECT_THROW(DecodeReplayFile(StagingFile(0)), std::runtime_error);
+  EXPECT_TRUE(FramesWaitInCarry());
+
+  failing = false;
+  Feed({});
+  ASSERT_EQ(decoded_.size(), 2u);
+  EXPECT_EQ(Slice(decoded_[1].frame, 1, 100), Slice(behind, 0, 99)) << "the same frame, once";
+  EXPECT_EQ(Carry(), Bytes{});
+}
+
 TEST_F(FrameScannerTest, OpeningThePortForgetsAnUnfinishedFrame) {
   Feed(Slice(BuildFrame(0x2A), 0, 50));
   EXPECT_FALSE(FramesWaitInCarry());

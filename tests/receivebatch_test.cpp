@@ -6,99 +6,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <map>
 
 #include "link/datastruct.h"
 #include "link/framescanner.h"
 #include "link/settings.h"
-#include "platform/lamp.h"
-#include "support/batchwindow.h"
-#include "support/control.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
 #include "support/permissionbits.h"
-#include "support/plainsqlite.h"
+#include "support/receivebatchfixture.h"
 
 namespace {
 
-struct EditionTexts {
-  Edition edition;
-  const char* monitoring;
-  const char* monitorStopped;
-  const char* startPortFailed;
-  const char* batchStart;
-  const char* batchEnd;
-  const char* stopped;
-};
-
-const EditionTexts English{
-    Edition::English,
-    "Monitoring...",
-    "Monitor stoped",
-    "Serial initialization has not yet been completed or serial port settings are not "
-    "correct，please check!",
-    "Accept data",
-    "No data, please check!",
-    "Stoped"};
-const EditionTexts Chinese{
-    Edition::Chinese,        "接收中...", "接收已停止", "串口设置不正确!", "接到数据",
-    "没有接到数据，请检查!", "停止"};
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
-void PrintTo(const EditionTexts& texts, std::ostream* out) {
-  *out << (texts.edition == Edition::English ? "English" : "Chinese");
-}
-
-class ReceiveBatchTest : public testing::TestWithParam<EditionTexts> {
- protected:
-  const EditionTexts& texts = GetParam();
-  BatchWindow w{GetParam().edition};
-  Tfrmmain& window = *w.window;
-  // The controls the tests look at.
-  QLabel* Image12 = Control<QLabel>(window, "Image12");
-  QLabel* Label75 = Control<QLabel>(window, "Label75");
-  QLabel* Label83 = Control<QLabel>(window, "Label83");
-  QLabel* Label84 = Control<QLabel>(window, "Label84");
-  QListWidget* ListBox1 = Control<QListWidget>(window, "ListBox1");
-  QListWidget* ListBox2 = Control<QListWidget>(window, "ListBox2");
-  QPushButton* BitBtn10 = Control<QPushButton>(window, "BitBtn10");
-  QPushButton* BitBtn11 = Control<QPushButton>(window, "BitBtn11");
-  QPushButton* BitBtn12 = Control<QPushButton>(window, "BitBtn12");
-  QPushButton* BitBtn13 = Control<QPushButton>(window, "BitBtn13");
-  QPushButton* BitBtn14 = Control<QPushButton>(window, "BitBtn14");
-  QPushButton* BitBtn2 = Control<QPushButton>(window, "BitBtn2");
-  QPushButton* BitBtn27 = Control<QPushButton>(window, "BitBtn27");
-  QPushButton* BitBtn32 = Control<QPushButton>(window, "BitBtn32");
-  QPushButton* BitBtn5 = Control<QPushButton>(window, "BitBtn5");
-  QPushButton* BitBtn6 = Control<QPushButton>(window, "BitBtn6");
-  QPushButton* BitBtn7 = Control<QPushButton>(window, "BitBtn7");
-  QPushButton* BitBtn9 = Control<QPushButton>(window, "BitBtn9");
-  TiLedRoundX* Led1 = Control<TiLedRoundX>(window, "Led1");
-
-  // Runs the action from inside the next pass of the batch that Start runs.
-  void StartRunning(const std::function<void()>& duringBatch) {
-    QTimer::singleShot(0, &window, duringBatch);
-    w.Start();
-  }
-  std::vector<QPushButton*> SwitchedTools() const {
-    return {BitBtn6, BitBtn32, BitBtn7, BitBtn10, BitBtn9};
-  }
-  std::vector<QPushButton*> ChartTools() const {
-    return {BitBtn11, BitBtn13, BitBtn12, BitBtn14, BitBtn27};
-  }
-  static int Rows(const std::unique_ptr<TADOTable>& table) { return table->RecordCount(); }
-};
-
 INSTANTIATE_TEST_SUITE_P(Editions, ReceiveBatchTest, testing::Values(English, Chinese),
-                         [](const testing::TestParamInfo<EditionTexts>& info) {
-                           return info.param.edition == Edition::English ? "English" : "Chinese";
-                         });
+                         EditionName);
 
 TEST_P(ReceiveBatchTest, StartWithAPortThatFailsShowsTheMessageAndRunsNoBatch) {
   window.MSComm2->SetCommPort(9);  // no device has this name
@@ -265,26 +186,22 @@ TEST_P(ReceiveBatchTest, StagingFilesWaitingBeforeTheBatchAreDecodedInNumberOrde
   EXPECT_EQ(StagingFileNo, 0);
 }
 
-TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
+TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustReadEndsTheBatchAndMonitoringGoesOn) {
   window.ADOTable2->Close();          // the decoder cannot append its row
   window.MSComm2->SetPortOpen(true);  // the frame was carried within this opening of the port
   const Bytes frame = BuildFrame(0x29, 0x20);
   FrameCarry.assign(frame.begin(), frame.end());
   FrameCarryCount = static_cast<std::int32_t>(frame.size()) + 1;
   w.Start();
-  if (texts.edition == Edition::English) {
-    EXPECT_EQ(w.dialogs.errors.size(), 1);
-    EXPECT_EQ(Label83->text(), Text(texts.batchStart)) << "no end steps";
-    EXPECT_FALSE(BitBtn5->isEnabled());
-    EXPECT_EQ(MonitorRunning, 1);
-    EXPECT_TRUE(w.clock.pauses.empty());
-  } else {
-    EXPECT_TRUE(w.dialogs.errors.isEmpty());
-    EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
-    EXPECT_TRUE(BitBtn5->isEnabled());
-    EXPECT_EQ(MonitorRunning, 0);
-    EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
-  }
+  // The English edition says why; the Chinese edition passes over it.
+  EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? 1 : 0);
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
+  EXPECT_EQ(Label75->text(), Text(texts.monitoring));
+  EXPECT_TRUE(Led1->Active());
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  EXPECT_EQ(MonitorRunning, 0);
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_EQ(w.clock.pauses, (std::vector<int>{500, 500}));
   // The frame waits in the carry, not in a staging file or line that would bring it twice.
   EXPECT_EQ(FrameCarry, frame);
   EXPECT_EQ(w.StagingFolder(), QStringList());
@@ -296,132 +213,22 @@ TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustRead) {
   EXPECT_EQ(FrameCarryCount, 0);
 }
 
-// A batch whose table fails from its fifth row on, as on a full disk, and the disk gets room
-// again: whatever the user does next, every frame that arrived is stored exactly once.
-class FailedBatchTest : public ReceiveBatchTest {
- protected:
-  // Frames of a kind that carry their number in a column of their table.
-  struct NumberedKind {
-    std::uint8_t mode;
-    const char* table;
-    const char* column;
-  };
-  static constexpr NumberedKind LivePower{0x28, "power", "true_power"};
-  static constexpr NumberedKind StoredPower{0x23, "memos", "bh"};
-
-  Bytes NumberedFrames(int first, int last) const {
-    Bytes frames;
-    for (int n = first; n <= last; ++n) {
-      const Bytes frame = kind.mode == LivePower.mode
-                              ? RangedFrame(kind.mode, 2, 2, {{0, static_cast<float>(n)}})
-                              : RangedFrame(kind.mode, 2, 2, {}, static_cast<std::uint8_t>(n));
-      frames.insert(frames.end(), frame.begin(), frame.end());
-    }
-    return frames;
-  }
-  TADOTable& Table() const {
-    return kind.mode == LivePower.mode ? *window.ADOTable1 : *window.ADOTable11;
-  }
-  void FillDisk() {
-    disk.Exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON %1 "
-                             "WHEN (SELECT count(*) FROM %1) >= 4 "
-                             "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
-                  .arg(QLatin1String(kind.table)));
-  }
-  void MakeRoom() { disk.Exec(QStringLiteral("DROP TRIGGER full")); }
-  // The meter sends frames 1 to 12 and one batch that a comm event starts takes them all; returns
-  // once that batch has failed (English) or ended (Chinese).
-  bool SendIntoAFailingBatch() {
-    const qsizetype errors = w.dialogs.errors.size();
-    const std::size_t pauses = w.clock.pauses.size();
-    {
-      const QSignalBlocker held(window.MSComm2);
-      if (!w.SendToPort(NumberedFrames(1, 12))) return false;
-    }
-    return WaitFor([&] {
-      return texts.edition == Edition::English
-                 ? w.dialogs.errors.size() == errors + 1
-                 : w.clock.pauses.size() == pauses + 2 && BatchStarted == 0;
-    });
-  }
-  void ExpectEveryFrameOnce(int frames, int errors) const {
-    std::map<QString, int> rows;
-    for (Table().First(); !Table().Eof(); Table().Next()) {
-      ++rows[Table().FieldByName(QLatin1String(kind.column))->AsString()];
-    }
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(frames));
-    for (const auto& [number, count] : rows) EXPECT_EQ(count, 1) << number.toStdString();
-    EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? errors : 0);
-    for (const QString& error : w.dialogs.errors) {
-      EXPECT_TRUE(error.contains(QStringLiteral("database or disk is full")))
-          << error.toStdString();
-    }
-  }
-
-  NumberedKind kind = LivePower;
-  PlainSqlite disk{ProgramPath(QStringLiteral("\\data\\K441data.mdb"))};
-};
-
-INSTANTIATE_TEST_SUITE_P(Editions, FailedBatchTest, testing::Values(English, Chinese),
-                         [](const testing::TestParamInfo<EditionTexts>& info) {
-                           return info.param.edition == Edition::English ? "English" : "Chinese";
-                         });
-
-TEST_P(FailedBatchTest, StopThenStartAndStop) {
-  w.Start();
-  FillDisk();
-  ASSERT_TRUE(SendIntoAFailingBatch());
-  EXPECT_EQ(Table().RecordCount(), 4);
-  MakeRoom();
-  BitBtn2->click();
-  EXPECT_EQ(Table().RecordCount(), 12) << "Stop stores what the failed batch left";
-  w.Start();
-  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
-  BitBtn2->click();
-  ExpectEveryFrameOnce(16, 1);
-}
-
-TEST_P(FailedBatchTest, StopWhileTheDiskIsStillFullThenStart) {
-  for (const NumberedKind& tried : {LivePower, StoredPower}) {
-    SCOPED_TRACE(tried.table);
-    kind = tried;
-    w.Start();
-    FillDisk();
-    ASSERT_TRUE(SendIntoAFailingBatch());
-    BitBtn2->click();
-    EXPECT_EQ(Table().RecordCount(), 4);
-    MakeRoom();
-    // Opening the port keeps the frames in the carry; stored ones go on with their read-out.
-    w.Start();
-    BitBtn2->click();
-    ExpectEveryFrameOnce(12, 2);
-    w.dialogs.errors.clear();
-  }
-}
-
-TEST_P(FailedBatchTest, TheNextCommEvent) {
-  w.Start();
-  FillDisk();
-  {
-    // A batch that Start runs fails; comm events still start batches after it.
-    const QSignalBlocker held(window.MSComm2);
-    ASSERT_TRUE(w.SendToPort(NumberedFrames(1, 12)));
-    w.Start();
-  }
-  EXPECT_EQ(Table().RecordCount(), 4);
-  MakeRoom();
-  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
-  ExpectEveryFrameOnce(16, 1);
-}
-
-TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchInBothEditions) {
+TEST_P(ReceiveBatchTest, ErrorWhileReplayingAWaitingFileEndsTheBatchAndTheNextGoesOnBehindIt) {
   WriteTextFile(StagingFile(0), {QStringLiteral("16,,40,")});
+  WriteStagingFile(StagingFile(1), BuildFrame(0x28, 0x20));
   w.Start();
+  EXPECT_EQ(w.dialogs.errors.size(), 1) << "in both editions";
+  EXPECT_FALSE(BitBtn5->isEnabled()) << "no end steps";
+  EXPECT_EQ(Label83->text(), Text(texts.batchStart));
+  EXPECT_EQ(MonitorRunning, 0);
+  EXPECT_EQ(BatchStarted, 0);
+  EXPECT_EQ(Rows(window.ADOTable1), 0);
+
+  ASSERT_TRUE(w.SendInOneBatch(BuildFrame(0x2B, 0x20)));
+  EXPECT_EQ(Rows(window.ADOTable1), 1) << "the file behind the bad one";
+  EXPECT_EQ(Rows(window.ADOTable4), 1);
   EXPECT_EQ(w.dialogs.errors.size(), 1);
-  EXPECT_EQ(MonitorRunning, 1);
-  EXPECT_FALSE(BitBtn5->isEnabled());
-  BitBtn2->click();
-  EXPECT_TRUE(BitBtn5->isEnabled()) << "Stop enables Start again";
+  EXPECT_TRUE(BitBtn5->isEnabled());
   EXPECT_EQ(w.StagingFolder(), QStringList());
 }
 
@@ -452,8 +259,12 @@ TEST_P(ReceiveBatchTest, AStagingFolderThatCannotBeUsedStopsTheLinkWithOneMessag
          QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
        },
        system},
-      {"staging file not writable", [&] { QDir(system).mkpath(QStringLiteral("test0.xx")); },
-       QDir::toNativeSeparators(StagingFile(0))},
+      {"a file in the staging folder's place",
+       [&] {
+         QDir(system).removeRecursively();
+         WriteTextFile(system, {});
+       },
+       system},
   };
   const auto writable = [&] {
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -487,7 +298,7 @@ TEST_P(ReceiveBatchTest, AStagingFolderThatCannotBeUsedStopsTheLinkWithOneMessag
   }
   // The folder still cannot be made: Stop and the clock's first tick say so once each, and Stop
   // still leaves Start ready.
-  QDir(system).removeRecursively();
+  QFile::remove(system);
   QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
   w.dialogs.errors.clear();
   BitBtn5->setEnabled(false);

@@ -22,6 +22,7 @@ void ResetProgramGlobals() {
   TimerFirstTick = 0;
   LastActivityTick = 0;
   LastMemoBatchTick = 0;
+  StoreFailureReported = 0;
   ReceivedBytes.clear();
   ReceivedLine.clear();
   FrameCarry.clear();
