@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "benchsizes.h"
+#include "comparison.h"
 #include "link/framescanner.h"
 #include "link/meterframe.h"
 #include "link/valueformat.h"
@@ -52,6 +54,60 @@ void BM_ScanAndFormat(benchmark::State& state) {
 BENCHMARK(BM_ScanAndFormat)
     ->ArgsProduct({RecordCounts({1 << 10, 1 << 13, 1 << 16, 1 << 19, 1 << 22})})
     ->Unit(benchmark::kMicrosecond)
+    ->Apply(OnceInSmallRun);
+
+// One batch's scanning while the disk stays full: every frame the meter sent since waits in the
+// carry, and each batch puts about a second of new bytes behind it, finds the first frame, fails to
+// store it and carries everything again. Beside it, a plain copy of the same bytes into a new
+// buffer. The carry holds seconds of the meter's data at its line rate (960 bytes a second).
+void BM_BatchWhileTheDiskIsFull(benchmark::State& state) {
+  ProgramFolderFixture folder;
+  for (FrameDecoder& decoder : FrameDecoders()) {
+    decoder = [](const FrameBuffer&) { throw std::runtime_error("database or disk is full"); };
+  }
+  constexpr std::size_t lineRate = 960;
+  const Bytes frame = BuildFrame(0x28, 0x20);
+  Bytes second;
+  while (second.size() < lineRate) second.insert(second.end(), frame.begin(), frame.end());
+  Bytes waiting;
+  for (std::int64_t s = 0; s < state.range(0); ++s) {
+    waiting.insert(waiting.end(), second.begin(), second.end());
+  }
+
+  Comparison comparison(state);
+  for (auto _ : state) {
+    comparison.Run(
+        [&] {
+          try {
+            DecodeStagedBytes(second);
+          } catch (const std::runtime_error&) {
+          }
+          benchmark::DoNotOptimize(FramesWaitInCarry());
+        },
+        [&] {
+          Bytes buffer;
+          buffer.reserve(waiting.size() + second.size());
+          buffer.assign(waiting.begin(), waiting.end());
+          buffer.insert(buffer.end(), second.begin(), second.end());
+          benchmark::DoNotOptimize(buffer.data());
+        },
+        [&] {
+          FrameCarry = waiting;
+          FrameCarryCount = static_cast<std::int32_t>(FrameCarry.size()) + 1;
+        });
+  }
+  state.counters["carry_MB"] = static_cast<double>(waiting.size()) / 1e6;
+  FrameCarry.clear();
+  FrameCarryCount = 0;
+  FrameDecoders().fill(nullptr);
+}
+
+// A minute, an hour and a day of the meter's data kept while the disk is full.
+BENCHMARK(BM_BatchWhileTheDiskIsFull)
+    ->ArgsProduct({RecordCounts({60, 3600, 86400})})
+    ->ArgNames({"seconds"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInSmallRun);
 
 }  // namespace
