@@ -10,8 +10,8 @@ class Tfrmmain;
 
 // Start (and the hidden BitBtn31 that comm events click): opens the port when it is closed and
 // runs one batch; a port that fails to open shows the Start message and the stopped state. A
-// staging folder that cannot be made or written stops the link as Stop does, with one message
-// that names it and the reason.
+// staging folder that cannot be made stops the link as Stop does, with one message that names it
+// and the reason.
 void BitBtn31Click(Tfrmmain& frmmain);
 
 // One batch, the port being open: decodes staging files found waiting, then, once more than
