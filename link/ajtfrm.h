@@ -11,9 +11,9 @@ extern std::int32_t LastScreenHeight;
 // The one-time scaling of the main window has been done.
 extern std::uint8_t FormsScaled;
 
-// The main window's part in a restart: closing its serial port, once what the meter sent is
-// stored, and hiding it. The main window
-// installs itself while it lives; SetRestartingWindow(nullptr) removes it.
+// The main window's part in a restart: closing its serial port once what the meter sent is stored,
+// and hiding it. The main window installs itself while it lives; SetRestartingWindow(nullptr)
+// removes it.
 class RestartingWindow {
  public:
   virtual void CloseSerialPort() = 0;

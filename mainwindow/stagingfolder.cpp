@@ -52,15 +52,16 @@ void WriteStagingLines(const LineBuffer& lines, const QString& path) {
   }
   // A full disk mostly shows only when the buffered bytes go out, at the flush.
   written = written && file.flush();
+  QString reason = written ? QString() : file.errorString();
   file.close();
-  if (written && file.error() == QFileDevice::NoError && QFileInfo(path).size() == length) return;
-
-  QString reason = file.errorString();
-  if (file.error() == QFileDevice::NoError) {
+  if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = file.errorString();
+  const qint64 size = QFileInfo(path).size();
+  if (reason.isEmpty() && size != length) {
     reason = QCoreApplication::translate("ReceiveBatch", "it holds %1 of the %2 bytes written")
-                 .arg(QFileInfo(path).size())
+                 .arg(size)
                  .arg(length);
   }
+  if (reason.isEmpty()) return;
   DisposeOfStagingFile(file);
   throw StagingFileError(
       StagingFileFailedMessage(QDir::toNativeSeparators(path), reason).toStdString());

@@ -216,6 +216,8 @@ TEST_P(FailedBatchTest, AStagingFileThatCannotBeWrittenWholeKeepsItsFrames) {
       // The device takes nothing, as a full disk: buffered, the bytes fail only at the flush.
       {"a file that writes to a full device",
        [&] { QFile::link(QStringLiteral("/dev/full"), stagingFile); }},
+      {"a file that keeps none of what it takes",
+       [&] { QFile::link(QStringLiteral("/dev/null"), stagingFile); }},
       {"a folder in the file's place", [&] { QDir().mkpath(stagingFile); }},
   };
   w.Start();
