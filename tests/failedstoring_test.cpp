@@ -121,20 +121,26 @@ INSTANTIATE_TEST_SUITE_P(Editions, FailedBatchTest, testing::Values(English, Chi
 
 TEST_P(FailedBatchTest, WhileTheMessageIsOpenMonitoringGoesOnAndStoresOnceThereIsRoom) {
   w.Start();
-  FillDisk();
-  bool takenWhileFull = false;
-  WhileTheMessageIsOpen([&] {
-    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
-    takenWhileFull = window.MSComm2->InBufferCount() == 0 && Table().RecordCount() == 4;
-    MakeRoom();
-    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(17, 20)));
-  });
-  ASSERT_TRUE(SendIntoAFailingBatchWithItsMessage(1, 12));
-  EXPECT_TRUE(takenWhileFull) << "a batch took the bytes while the disk was full";
-  ExpectEveryFrameOnce(20, 1);
-  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(21, 24)));
-  ExpectEveryFrameOnce(24, 1);
-  ExpectMonitoring();
+  // Live frames, and a download of stored ones, which stays one read-out however long it waits.
+  for (const NumberedKind& tried : {LivePower, StoredPower}) {
+    SCOPED_TRACE(tried.table);
+    kind = tried;
+    w.dialogs.errors.clear();
+    FillDisk();
+    bool takenWhileFull = false;
+    WhileTheMessageIsOpen([&] {
+      ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+      takenWhileFull = window.MSComm2->InBufferCount() == 0 && Table().RecordCount() == 4;
+      MakeRoom();
+      ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(17, 20)));
+    });
+    ASSERT_TRUE(SendIntoAFailingBatchWithItsMessage(1, 12));
+    EXPECT_TRUE(takenWhileFull) << "a batch took the bytes while the disk was full";
+    ExpectEveryFrameOnce(20, 1);
+    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(21, 24)));
+    ExpectEveryFrameOnce(24, 1);
+    ExpectMonitoring();
+  }
 }
 
 TEST_P(FailedBatchTest, AfterTheMessageFailuresPassSilentlyUntilABatchStoresAgain) {
