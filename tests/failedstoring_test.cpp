@@ -73,16 +73,16 @@ class FailedBatchTest : public ReceiveBatchTest {
   // Runs what the user does while the failure's message is open; the Chinese edition, which shows
   // none, does it right after the failure.
   void WhileTheMessageIsOpen(const std::function<void()>& meanwhile) {
-    meanwhile_ = meanwhile;
+    duringMessage = meanwhile;
     if (texts.edition == Edition::English) {
       w.dialogs.whileOpen = [this] {
-        if (meanwhile_) std::exchange(meanwhile_, nullptr)();
+        if (duringMessage) std::exchange(duringMessage, nullptr)();
       };
     }
   }
   bool SendIntoAFailingBatchWithItsMessage(int first, int last) {
     const bool ended = SendIntoAFailingBatch(first, last);
-    if (texts.edition == Edition::Chinese && meanwhile_) std::exchange(meanwhile_, nullptr)();
+    if (texts.edition == Edition::Chinese && duringMessage) std::exchange(duringMessage, nullptr)();
     return ended;
   }
   // Every frame from 1 on is stored once, in the order it came, and the English edition reported
@@ -114,7 +114,7 @@ class FailedBatchTest : public ReceiveBatchTest {
 
   NumberedKind kind = LivePower;
   PlainSqlite disk{ProgramPath(QStringLiteral("\\data\\K441data.mdb"))};
-  std::function<void()> meanwhile_;
+  std::function<void()> duringMessage;
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, FailedBatchTest, testing::Values(English, Chinese), EditionName);
