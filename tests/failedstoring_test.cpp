@@ -15,7 +15,6 @@
 #include "link/datastruct.h"
 #include "link/framescanner.h"
 #include "link/settings.h"
-#include "mainwindow/receivebatch.h"
 #include "platform/inifile.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
