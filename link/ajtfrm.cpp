@@ -45,6 +45,7 @@ QWidget* Content(QWidget* form) {
 }
 
 void Restart() {
+  if (restartingWindow != nullptr && !restartingWindow->ConfirmClosing()) return;
   TIniFile(ScreenIniPath())
       .WriteString(QStringLiteral("a"), QStringLiteral("a"),
                    DataReceived == 1 ? QStringLiteral("data") : QStringLiteral("nodata"));

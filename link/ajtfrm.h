@@ -11,11 +11,13 @@ extern std::int32_t LastScreenHeight;
 // The one-time scaling of the main window has been done.
 extern std::uint8_t FormsScaled;
 
-// The main window's part in a restart: closing its serial port once what the meter sent is stored,
-// and hiding it. The main window installs itself while it lives; SetRestartingWindow(nullptr)
-// removes it.
+// The main window's part in a restart: asking first, when received frames could not be stored,
+// whether to restart and lose them (false: the user goes back, and the restart is called off);
+// closing its serial port once what the meter sent is stored; and hiding it. The main window
+// installs itself while it lives; SetRestartingWindow(nullptr) removes it.
 class RestartingWindow {
  public:
+  virtual bool ConfirmClosing() = 0;
   virtual void CloseSerialPort() = 0;
   virtual void HideWindow() = 0;
 

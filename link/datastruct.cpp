@@ -2,6 +2,7 @@
 
 std::uint8_t ModeUnchanged = 0;
 QString CurrentTableName;
+QDateTime FrameArrivalTime;
 
 std::uint8_t DataReceived = 0;
 
@@ -14,6 +15,7 @@ std::int32_t StagingFileNo = 0;
 std::uint8_t TimerFirstTick = 0;
 double LastActivityTick = 0;
 double LastMemoBatchTick = 0;
+double LastStoreTick = 0;
 std::uint8_t StoreFailureReported = 0;
 QByteArray ReceivedBytes;
 QString ReceivedLine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -13,6 +14,11 @@ extern std::uint8_t ModeUnchanged;
 
 // The name string of the frame kind decoded last; empty until the first frame, never cleared.
 extern QString CurrentTableName;
+
+// When the frame being decoded came from the port: the moment its last byte was read. Set by the
+// scanner right before every decoder call, invalid outside one and when the moment is not known;
+// the decoders stamp the frame's row with it.
+extern QDateTime FrameArrivalTime;
 
 // At least one frame has been decoded since start-up (or the screen-size restart said so).
 extern std::uint8_t DataReceived;
@@ -38,6 +44,8 @@ extern std::uint8_t TimerFirstTick;
 extern double LastActivityTick;
 // Tick count in milliseconds when the last batch that brought stored records ended.
 extern double LastMemoBatchTick;
+// Tick count in milliseconds when a slice of storing what came from the port last began.
+extern double LastStoreTick;
 // A failure to store received bytes was reported, and no batch has stored everything since, nor
 // has Stop run: later failures pass without a message.
 extern std::uint8_t StoreFailureReported;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "link/datastruct.h"
 #include "link/livetexts.h"
 #include "link/meterdisplay.h"
 #include "link/quantitywindow.h"
@@ -26,7 +27,7 @@ double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
                          const FrameRecordMap& map, const std::vector<QString>& texts,
                          const std::function<void(TCustomADODataSet&)>& setFields) {
   table.Append();
-  QDateTime now;
+  QDateTime stamp;
   try {
     for (const HeaderField& field : map.header) {
       table.Fields(field.position)->SetAsInteger(frame[field.offset]);
@@ -35,8 +36,8 @@ double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
       table.Fields(field.position)->SetAsString(texts[field.position]);
     }
     if (setFields) setFields(table);
-    now = CurrentClock().Now();
-    table.Fields(map.rqPosition)->SetAsDateTime(now);
+    stamp = FrameArrivalTime.isValid() ? FrameArrivalTime : CurrentClock().Now();
+    table.Fields(map.rqPosition)->SetAsDateTime(stamp);
     table.Post();
   } catch (...) {
     // A row that could not be posted is dropped: else the next append would post it first, and
@@ -44,7 +45,7 @@ double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
     table.Cancel();
     throw;
   }
-  return ToDayCount(now);
+  return ToDayCount(stamp);
 }
 
 namespace {

@@ -16,8 +16,9 @@ class TCustomADODataSet;
 std::vector<QString> FrameFieldTexts(const FrameBuffer& frame, const FrameRecordMap& map);
 
 // Appends the frame's row: the header bytes as integers, the float texts (which the fields read
-// as numbers), whatever setFields adds, and the current time as its time stamp, which is returned
-// as a day count for the charts. Database errors reach the caller, the row not appended.
+// as numbers), whatever setFields adds, and its time stamp, which is returned as a day count for
+// the charts: the moment the frame came from the port (FrameArrivalTime), or the current time when
+// that is not known. Database errors reach the caller, the row not appended.
 double AppendFrameRecord(TCustomADODataSet& table, const FrameBuffer& frame,
                          const FrameRecordMap& map, const std::vector<QString>& texts,
                          const std::function<void(TCustomADODataSet&)>& setFields = {});

@@ -30,6 +30,7 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/storedview.h"
 #include "mainwindow/viewswitch.h"
+#include "mainwindow/waitingframes.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/datasource.h"
 #include "platform/dialogs.h"
@@ -145,11 +146,12 @@ Tfrmmain::~Tfrmmain() {
   if (&StagingLineBuffer() == stagingLines_.get()) SetStagingLineBuffer(nullptr);
 }
 
+bool Tfrmmain::ConfirmClosing() { return ::ConfirmClosing(*this); }
+
 void Tfrmmain::CloseSerialPort() {
   // What the meter sent, at the port or waiting in the carry after a storing that failed, is
-  // stored first, for tables that outlive the window; a failure is reported and the port closes.
-  RunHandler([this] { StoreBytesLeftAtPort(*this); });
-  if (MSComm2->PortOpen()) MSComm2->SetPortOpen(false);
+  // stored, for tables that outlive the window; a failure is reported once.
+  RunHandler([this] { ReportStoreFailureOnce(CloseLink(*this)); });
 }
 
 void Tfrmmain::HideWindow() { hide(); }

@@ -126,10 +126,14 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
   // Watches the screen size, restarting the program when it changed.
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // Empties the record tables unless the settings keep them or a restart is under way.
+  // Closes the link and empties the record tables unless the settings keep them or a restart is
+  // under way. Frames received that cannot be stored are asked about first; a close that the user
+  // calls off, or that fails to empty the tables, leaves the program as it was, monitoring if it
+  // was.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool ConfirmClosing() override;
   void CloseSerialPort() override;
   void HideWindow() override;
 
@@ -140,6 +144,9 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
 
   void BindGridsAndFields();
   void Minimized();
+  // Opens the port again after a close that did not complete; a port that fails to open shows the
+  // link stopped.
+  void ResumeMonitoring();
 
   const std::unique_ptr<Ui_Tfrmmain> ui_;
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;

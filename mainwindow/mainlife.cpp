@@ -19,6 +19,8 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/mainwindowdisplay.h"
+#include "mainwindow/receivetexts.h"
+#include "mainwindow/waitingframes.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
 #include "platform/dialogs.h"
@@ -188,34 +190,53 @@ void Tfrmmain::N13Click() { close(); }
 void Tfrmmain::N16Click() { close(); }
 
 void Tfrmmain::closeEvent(QCloseEvent* event) {
+  const bool restarting = QFile::exists(ScreenIniPath());
+  // The restart asked already.
+  if (!restarting && !::ConfirmClosing(*this)) {
+    event->ignore();
+    return;
+  }
+  const bool monitoring = MSComm2->PortOpen();
   CloseSerialPort();
-  // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
-  // message loop that the closing ends never gets back control and the program never ends.
-  StopRequested = 1;
-  if (QFile::exists(ScreenIniPath())) {
+  if (restarting) {
+    // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
+    // message loop that the closing ends never gets back control and the program never ends.
+    StopRequested = 1;
     event->accept();
     return;
   }
+  const QString status = ui_->Label83->text();
   ui_->Label83->repaint();
   ui_->Label83->setText(tr("Deleting temp data, please wait..."));
   ui_->Label83->repaint();
   const int saveday =
       SysOptionFile().ReadInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
-  if (saveday != 0 || !ADOConnection1->Connected()) {
-    event->accept();
-    return;
-  }
-  try {
-    for (const char* statement : wipeStatements) {
-      qtemp->Close();
-      qtemp->SQL().clear();
-      qtemp->SQL().append(QString::fromLatin1(statement));
-      qtemp->ExecSQL();
+  if (saveday == 0 && ADOConnection1->Connected()) {
+    try {
+      for (const char* statement : wipeStatements) {
+        qtemp->Close();
+        qtemp->SQL().clear();
+        qtemp->SQL().append(QString::fromLatin1(statement));
+        qtemp->ExecSQL();
+      }
+    } catch (const std::exception& error) {
+      // The window stays open, and the program goes on as it was: monitoring, if it was.
+      ui_->Label83->setText(status);
+      if (monitoring) ResumeMonitoring();
+      CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
+      event->ignore();
+      return;
     }
-  } catch (const std::exception& error) {
-    CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
-    event->ignore();
-    return;
   }
+  StopRequested = 1;
   event->accept();
+}
+
+void Tfrmmain::ResumeMonitoring() {
+  try {
+    MSComm2->SetPortOpen(true);
+  } catch (const PortOpenError&) {
+    ui_->Label75->setText(MonitorStoppedText());
+    ui_->Led1->SetActive(false);
+  }
 }

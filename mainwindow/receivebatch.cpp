@@ -1,7 +1,9 @@
 #include "mainwindow/receivebatch.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPixmap>
 #include <cstdint>
 #include <exception>
@@ -14,6 +16,7 @@
 #include "mainwindow/main.h"
 #include "mainwindow/receivetexts.h"
 #include "mainwindow/stagingfolder.h"
+#include "mainwindow/waitingframes.h"
 #include "platform/clock.h"
 #include "platform/handlererror.h"
 #include "platform/mscomm.h"
@@ -31,6 +34,9 @@ constexpr double ReadDelayMs = 50;
 // longer than this after the last batch that brought stored records begins a new read-out, whose
 // first stored row empties MEMOs; so does Stop.
 constexpr double ReadOutPauseMs = 3000;
+
+// The item data of a line of ListBox1 that holds when its bytes came from the port.
+constexpr int ArrivalsRole = Qt::UserRole;
 
 // A picture of the icon folder; a file that is missing or no picture gives an empty one.
 QPixmap Picture(const char* relativeName) {
@@ -60,13 +66,11 @@ void ClearLineBuffers(Ui_Tfrmmain& ui) {
   ui.ListBox2->clear();
 }
 
-// Stop's steps before the staging folder is renewed: the link shows it stopped and a waiting batch
-// leaves its loop.
+// Stop's steps once the port is closed, before the staging folder is renewed: the link shows it
+// stopped and a waiting batch leaves its loop.
 void ShowLinkStopped(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   ModeUnchanged = 0;
-  if (frmmain.MSComm2->PortOpen()) frmmain.MSComm2->SetPortOpen(false);
-  ui.Label83->setText(StopText());
   ui.Label75->setText(MonitorStoppedText());
   ui.Led1->SetActive(false);
   StopRequested = 1;
@@ -76,9 +80,11 @@ void ShowLinkStopped(Tfrmmain& frmmain) {
   StoreFailureReported = 0;
 }
 
-// Stop's steps after it: the tools and Start enabled, the stopped pictures.
+// Stop's steps once what waited is stored: the Stop text (in place of the mode names that storing
+// showed), the tools and Start enabled, the stopped pictures.
 void ShowReadyToStart(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
+  ui.Label83->setText(StopText());
   if (DataReceived == 1) EnableRecordTools(ui);
   ui.BitBtn5->setEnabled(true);
   SetGlyphs(ui, "\\icon\\button_pause_down.bmp");
@@ -102,11 +108,20 @@ bool OpenPortForStart(Tfrmmain& frmmain) {
   return true;
 }
 
-// Takes the bytes waiting at the port, exactly as many as counted, as one staging line.
+// Starts a batch as a comm event does, unless a batch that a comm event started runs.
+void StartBatchUnlessOneRuns(Tfrmmain& frmmain) {
+  if (BatchStarted != 0) return;
+  BatchStarted = 1;
+  frmmain.Controls().BitBtn31->click();
+}
+
+// Takes the bytes waiting at the port, exactly as many as counted, as one staging line, which
+// keeps when they came.
 void ReadWaitingBytes(Tfrmmain& frmmain) {
   const int waiting = frmmain.MSComm2->InBufferCount();
   if (waiting <= 0) return;
-  ReceivedBytes = frmmain.MSComm2->Input(waiting);
+  ArrivalTimes arrivals;
+  ReceivedBytes = frmmain.MSComm2->Input(waiting, &arrivals);
   QByteArray line;
   line.reserve(ReceivedBytes.size() * 4);
   for (const char byte : ReceivedBytes) {
@@ -114,68 +129,112 @@ void ReadWaitingBytes(Tfrmmain& frmmain) {
     line += ',';
   }
   ReceivedLine = QString::fromLatin1(line);
-  frmmain.Controls().ListBox1->addItem(ReceivedLine);
+  auto* item = new QListWidgetItem(ReceivedLine);
+  item->setData(ArrivalsRole, QVariant::fromValue(arrivals));
+  frmmain.Controls().ListBox1->addItem(item);
 }
 
-// Takes the waiting bytes into staging file 0 and decodes it behind the carried bytes. A read that
-// no staging file takes waits behind the carry, for the next staging file that the folder takes.
-void ReadAndDecode(Tfrmmain& frmmain) {
-  ReadWaitingBytes(frmmain);
-  ListBoxLineBuffer lines(frmmain.Controls().ListBox1);
+// When the bytes of the lines came, line after line; a line that does not say is not known.
+ArrivalTimes LineArrivals(const QListWidget& lines) {
+  ArrivalTimes arrivals;
+  for (int n = 0; n < lines.count(); ++n) {
+    const QListWidgetItem& item = *lines.item(n);
+    const qsizetype end = arrivals.Size() + item.text().count(QLatin1Char(','));
+    arrivals.Append(item.data(ArrivalsRole).value<ArrivalTimes>());
+    arrivals.Fit(end);
+  }
+  return arrivals;
+}
+
+// Writes ListBox1's lines as staging file 0, in a staging folder made first when it went away, and
+// decodes the file behind the carried bytes until the slice ends. Lines that no staging file takes
+// whole wait behind the carry, for the next staging file that the folder takes.
+void StageAndStore(Tfrmmain& frmmain, double sliceEnd) {
+  QListWidget& listBox = *frmmain.Controls().ListBox1;
+  ListBoxLineBuffer lines(&listBox);
+  const ArrivalTimes arrivals = LineArrivals(listBox);
   const QString stagingFile = StagingFile(0);
   std::vector<std::uint8_t> bytes;
   try {
+    MakeStagingFolder();
     WriteStagingLines(lines, stagingFile);
     StagingFileNo = 0;
     bytes = TakeStagingFile(stagingFile);
   } catch (const std::exception&) {
-    CarryStagingLines(lines);
+    CarryStagingLines(lines, arrivals);
     lines.Clear();
     throw;
   }
   lines.Clear();
-  DecodeStagedBytes(bytes);
+  DecodeStagedBytes(bytes, arrivals, sliceEnd);
 }
 
-// ReadAndDecode, and what it met when it could not store everything. The Chinese edition passes
-// over that, as over any failure while decoding what it has just read.
-std::exception_ptr ReadAndStore(Tfrmmain& frmmain) {
-  try {
-    ReadAndDecode(frmmain);
-  } catch (const std::exception&) {
-    if (CurrentEdition() != Edition::Chinese) return std::current_exception();
+// Reads the port and stores what came behind what waits, a slice at a time, reading the port again
+// between slices, until no complete frame waits or storing fails (the failure is kept). Returns
+// false when Stop, or a batch that ended inside this one, ended this batch between slices. When
+// Start has just opened the port, a staging folder that cannot be made is thrown: nothing has been
+// received yet to keep monitoring for.
+bool ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failure) {
+  for (bool first = true;; first = false) {
+    ReadWaitingBytes(frmmain);
+    try {
+      StageAndStore(frmmain, StartSlice());
+    } catch (const StagingFolderError&) {
+      if (atStart && first) throw;
+      failure = std::current_exception();
+      return true;
+    } catch (const std::exception&) {
+      failure = std::current_exception();
+      return true;
+    }
+    if (!FramesWaitInCarry()) return true;
+    QCoreApplication::processEvents();
+    if (StopRequested == 1 || MonitorRunning == 0) return false;
   }
-  return nullptr;
 }
 
-// Stored records decoded since the batch began: the first of them is shown.
-void ShowFirstStoredRecord(Tfrmmain& frmmain) {
-  if (MemoTransferDone != 1) return;
-  MemoTransferDone = 0;
-  LastMemoBatchTick = CurrentClock().TickCount();
-  frmmain.ADOTable11->First();
-  frmmain.DBGrid6CellClick();
-}
-
-// Reads the port once, decodes what came and ends the batch. A failure to store ends the batch
+// Reads the port once and stores what came, and ends the batch. A failure to store ends the batch
 // too, and is reported once it has ended: monitoring goes on while the message is shown and after
 // it, the next batches taking the meter's bytes, and what could not be stored waits in the carry
-// until a batch can store it.
-void ReadAndEndBatch(Tfrmmain& frmmain) {
+// until a batch can store it. The Chinese edition passes over it.
+void ReadAndEndBatch(Tfrmmain& frmmain, bool atStart) {
   Ui_Tfrmmain& ui = frmmain.Controls();
-  const std::exception_ptr failure = ReadAndStore(frmmain);
+  std::exception_ptr failure;
+  if (!ReadAndStore(frmmain, atStart, failure)) return;
 
   SetActivityState(ui, 1);
   ShowActivity(ui, "\\icon\\OFF.bmp");
   if (DataReceived == 1) EnableRecordTools(ui);
   ui.Label83->setText(BatchEndText());
   ui.BitBtn5->setEnabled(true);
-  RenewStagingFolder(500);
+  try {
+    RenewStagingFolder(500);
+  } catch (const StagingFolderError&) {
+    if (!failure) failure = std::current_exception();
+  }
   ClearLineBuffers(ui);
   ShowFirstStoredRecord(frmmain);
   StagingFileNo = 0;
   BatchStarted = 0;
   MonitorRunning = 0;
+  if (CurrentEdition() == Edition::Chinese) failure = nullptr;
+  if (failure) {
+    ReportStoreFailureOnce(failure);
+  } else {
+    StoreFailureReported = 0;
+  }
+}
+
+// While frames wait and nothing has stored for some seconds (the meter is silent, or the link is
+// stopped), storing is tried again.
+void RetryStoringWaitingFrames(Tfrmmain& frmmain) {
+  if (CurrentClock().TickCount() - LastStoreTick < StoreRetryMs || !FramesWaitInCarry()) return;
+  if (frmmain.MSComm2->PortOpen()) {
+    StartBatchUnlessOneRuns(frmmain);
+    return;
+  }
+  std::exception_ptr failure = StoreWaitingFrames(frmmain, QEventLoop::AllEvents);
+  if (CurrentEdition() == Edition::Chinese) failure = nullptr;
   if (failure) {
     ReportStoreFailureOnce(failure);
   } else {
@@ -185,38 +244,27 @@ void ReadAndEndBatch(Tfrmmain& frmmain) {
 
 }  // namespace
 
-void ReportStoreFailureOnce(const std::exception_ptr& failure) {
-  if (StoreFailureReported == 1) return;
-  StoreFailureReported = 1;
-  std::rethrow_exception(failure);
-}
-
-void StoreBytesLeftAtPort(Tfrmmain& frmmain) {
-  if (frmmain.MSComm2->InBufferCount() == 0 && !FramesWaitInCarry()) return;
-  MakeStagingFolder();
-  if (const std::exception_ptr failure = ReadAndStore(frmmain)) std::rethrow_exception(failure);
-  ShowFirstStoredRecord(frmmain);
-}
-
 void BitBtn31Click(Tfrmmain& frmmain) {
   RunHandler([&] {
     try {
       ReceiveBatch(frmmain);
-    } catch (const StagingFolderError& error) {
-      // Without its staging folder the link cannot go on: it stops as Stop stops it (a batch that
+    } catch (const StagingFolderError&) {
+      // Without its staging folder the link cannot start: it stops as Stop stops it (a batch that
       // this one runs inside ends too) and says why, once.
-      ShowLinkStopped(frmmain);
+      const std::exception_ptr folderFailure = std::current_exception();
+      CloseLink(frmmain, [&] { ShowLinkStopped(frmmain); });
       ShowReadyToStart(frmmain);
       StagingFileNo = 0;
       BatchStarted = 0;
       MonitorRunning = 0;
-      CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
+      ReportStoreFailureOnce(folderFailure);
     }
   });
 }
 
 void ReceiveBatch(Tfrmmain& frmmain) {
   Ui_Tfrmmain& ui = frmmain.Controls();
+  const bool atStart = !frmmain.MSComm2->PortOpen();
   if (!OpenPortForStart(frmmain)) return;
   SetGlyphs(ui, "\\icon\\button_pause_over.bmp");
   MonitorRunning = 1;
@@ -236,13 +284,18 @@ void ReceiveBatch(Tfrmmain& frmmain) {
 
   while (MonitorRunning == 1) {
     if (QFileInfo(path).isFile()) {
-      // Staging files with consecutive numbers, left behind or placed from elsewhere. Whatever
-      // this one meets, the next batch looks for the file after it.
+      // Staging files with consecutive numbers, left behind or placed from elsewhere, whose bytes
+      // came when the file was written. Whatever this one meets, the next batch looks for the file
+      // after it.
       LastActivityTick = clock.TickCount();
       const QString waiting = path;
       path = StagingFile(++StagingFileNo);
       try {
-        DecodeStagedBytes(TakeStagingFile(waiting));
+        const qint64 written = QFileInfo(waiting).lastModified().toMSecsSinceEpoch();
+        const std::vector<std::uint8_t> bytes = TakeStagingFile(waiting);
+        ArrivalTimes arrivals;
+        arrivals.Append(static_cast<qsizetype>(bytes.size()), written);
+        DecodeStagedBytes(bytes, arrivals, StartSlice());
       } catch (const std::exception&) {
         // The batch ends here, without its end steps; the next comm event starts the next one.
         BatchStarted = 0;
@@ -254,9 +307,7 @@ void ReceiveBatch(Tfrmmain& frmmain) {
     } else if (StopRequested == 1) {
       return;
     } else if (clock.TickCount() - LastActivityTick > ReadDelayMs) {
-      // A staging folder that went away is made again here rather than waited for.
-      MakeStagingFolder();
-      ReadAndEndBatch(frmmain);
+      ReadAndEndBatch(frmmain, atStart);
       // Messages that came meanwhile, the comm event of the next bytes among them, run after
       // this batch has returned, not inside it: under a steady stream every batch would
       // otherwise start inside the one before, deeper and deeper until the stack overflows.
@@ -276,30 +327,18 @@ void MSComm2Comm(Tfrmmain& frmmain) {
       ShowActivity(ui, "\\icon\\OFF.bmp");
       SetActivityState(ui, 0);
     }
-    if (BatchStarted == 0) {
-      BatchStarted = 1;
-      ui.BitBtn31->click();
-    }
+    StartBatchUnlessOneRuns(frmmain);
   });
 }
 
 void BitBtn2Click(Tfrmmain& frmmain) {
   RunHandler([&] {
-    // A failure is reported once Stop has done its steps; the port is closed whatever happened.
-    std::exception_ptr failure;
-    try {
-      StoreBytesLeftAtPort(frmmain);
-    } catch (const std::exception&) {
-      failure = std::current_exception();
-    }
-    ShowLinkStopped(frmmain);
-    try {
+    const std::exception_ptr failure = CloseLink(frmmain, [&] {
+      ShowLinkStopped(frmmain);
       RenewStagingFolder(500);
-    } catch (const StagingFolderError&) {
-      if (!failure) failure = std::current_exception();
-    }
+    });
     ShowReadyToStart(frmmain);
-    if (failure) std::rethrow_exception(failure);
+    ReportStoreFailureOnce(failure);
   });
 }
 
@@ -310,5 +349,6 @@ void Timer1Timer(Tfrmmain& frmmain) {
       TimerFirstTick = 1;
       RenewStagingFolder(100);
     }
+    RetryStoringWaitingFrames(frmmain);
   });
 }

@@ -54,3 +54,12 @@ QString StagingFileNotDeletedMessage(const QString& file, const QString& reason)
                                      "The file %1 for the received data cannot be deleted: %2")
       .arg(file, reason);
 }
+
+QString ClosingLosesFramesQuestion(int frames, const QString& reason) {
+  return QCoreApplication::translate("ReceiveBatch",
+                                     "Frames received from the meter and not yet stored: %1.\n"
+                                     "They cannot be stored now (%2) and are lost if the program "
+                                     "closes. Close anyway?")
+      .arg(frames)
+      .arg(reason);
+}

@@ -23,3 +23,5 @@ QString StagingFolderFailedMessage(const QString& folder, const QString& reason)
 QString StagingFileFailedMessage(const QString& file, const QString& reason);
 // A staging file that was read can be neither deleted nor emptied, and why.
 QString StagingFileNotDeletedMessage(const QString& file, const QString& reason);
+// Closing would lose frames that were received and cannot be stored, and why they cannot.
+QString ClosingLosesFramesQuestion(int frames, const QString& reason);

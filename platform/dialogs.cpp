@@ -18,6 +18,11 @@ class WindowDialogs : public Dialogs {
   void ShowError(const QString& text) override {
     QMessageBox::critical(QApplication::activeWindow(), applicationTitle, text);
   }
+  bool Confirm(const QString& text) override {
+    return QMessageBox::question(QApplication::activeWindow(), applicationTitle, text,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  }
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                        const QString& filter) override {
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
@@ -48,6 +53,11 @@ class OneBoxAtATime : public Dialogs {
   }
   void ShowError(const QString& text) override {
     Box([&] { Installed().ShowError(text); });
+  }
+  bool Confirm(const QString& text) override {
+    bool yes = false;
+    Box([&] { yes = Installed().Confirm(text); });
+    return yes;
   }
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                        const QString& filter) override {

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/comnames.h"
 
 template <typename Step>
@@ -68,10 +69,32 @@ int TMSComm::InBufferCount() const {
   return open_ ? static_cast<int>(received_.Size()) : 0;
 }
 
-QByteArray TMSComm::Input(int count) {
+QByteArray TMSComm::Input(int count, ArrivalTimes* arrivals) {
+  if (arrivals != nullptr) arrivals->Clear();
   if (!open_ || count <= 0) return QByteArray();
-  const QByteArray bytes = received_.Take(count);
+  const QByteArray bytes = TakeReceived(count, arrivals);
   QMetaObject::invokeMethod(reader_, &SerialReader::TakeMore, Qt::QueuedConnection);
+  return bytes;
+}
+
+QByteArray TMSComm::CloseTakingInput(ArrivalTimes* arrivals) {
+  if (arrivals != nullptr) arrivals->Clear();
+  if (!open_) return QByteArray();
+  InReader([this] {
+    reader_->TakeEverything();
+    reader_->Close();
+  });
+  const QByteArray bytes = TakeReceived(received_.Size(), arrivals);
+  SetPortOpen(false);
+  return bytes;
+}
+
+QByteArray TMSComm::TakeReceived(qsizetype count, ArrivalTimes* arrivals) {
+  const QByteArray bytes = received_.Take(count, arrivals);
+  // The buffer counts on the steady clock, which says nothing of the time of day.
+  if (arrivals != nullptr) {
+    arrivals->Shift(CurrentClock().Now().toMSecsSinceEpoch() - ReceivedBytesBuffer::SteadyMs());
+  }
   return bytes;
 }
 

@@ -49,8 +49,13 @@ class TMSComm : public QObject {
 
   // The number of received bytes waiting to be read; 0 while closed.
   int InBufferCount() const;
-  // Takes at most count waiting bytes, oldest first; bytes beyond them keep waiting.
-  QByteArray Input(int count);
+  // Takes at most count waiting bytes, oldest first; bytes beyond them keep waiting. arrivals, when
+  // given, receives when each came from the line, in milliseconds since the epoch on the program's
+  // clock.
+  QByteArray Input(int count, ArrivalTimes* arrivals = nullptr);
+  // Closes the port and takes every byte it received up to the close: those waiting, and those
+  // that the port and the system still held back. A closed port gives nothing.
+  QByteArray CloseTakingInput(ArrivalTimes* arrivals = nullptr);
 
  signals:
   void OnComm();
@@ -62,6 +67,7 @@ class TMSComm : public QObject {
   void PortLost();
 
  private:
+  QByteArray TakeReceived(qsizetype count, ArrivalTimes* arrivals);
   void BytesArrived();
   void LineQuiet();
   void RaiseComm();

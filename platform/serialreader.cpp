@@ -1,6 +1,14 @@
 #include "platform/serialreader.h"
 
 #include <QMutexLocker>
+#include <algorithm>
+#include <chrono>
+
+qint64 ReceivedBytesBuffer::SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 qsizetype ReceivedBytesBuffer::Size() const {
   const QMutexLocker lock(&mutex_);
@@ -18,21 +26,26 @@ qint64 ReceivedBytesBuffer::ArrivedCount() const {
 }
 
 void ReceivedBytesBuffer::Append(const QByteArray& bytes) {
+  const qint64 now = SteadyMs();
   const QMutexLocker lock(&mutex_);
   bytes_ += bytes;
+  arrivals_.Append(bytes.size(), now);
   arrived_ += bytes.size();
 }
 
-QByteArray ReceivedBytesBuffer::Take(qsizetype count) {
+QByteArray ReceivedBytesBuffer::Take(qsizetype count, ArrivalTimes* arrivals) {
   const QMutexLocker lock(&mutex_);
-  const QByteArray taken = bytes_.first(std::min(count, bytes_.size()));
+  const QByteArray taken = bytes_.first(std::clamp<qsizetype>(count, 0, bytes_.size()));
   bytes_.remove(0, taken.size());
+  if (arrivals != nullptr) *arrivals = arrivals_.First(taken.size());
+  arrivals_.DropFront(taken.size());
   return taken;
 }
 
 void ReceivedBytesBuffer::Clear() {
   const QMutexLocker lock(&mutex_);
   bytes_.clear();
+  arrivals_.Clear();
   arrived_ = 0;
 }
 
@@ -56,6 +69,17 @@ QString SerialReader::Open(const QString& device, int opening) {
 }
 
 void SerialReader::Close() { port_.close(); }
+
+void SerialReader::TakeEverything() {
+  if (!port_.isOpen()) return;
+  // The port reads without a bound now; each wait that finds bytes reads them (and hands the
+  // buffer what it has room for), until the system holds none.
+  port_.setReadBufferSize(0);
+  while (port_.waitForReadyRead(0)) {
+  }
+  const QByteArray rest = port_.readAll();
+  if (!rest.isEmpty()) buffer_.Append(rest);
+}
 
 void SerialReader::TakeMore() {
   if (!port_.isOpen()) return;

@@ -6,25 +6,34 @@
 #include <QSerialPort>
 #include <QString>
 
+#include "platform/arrivaltimes.h"
+
 // The bytes a serial control has received and not yet handed out, shared between the thread that
-// reads the device and the thread that takes them. It holds at most its capacity; bytes beyond it
-// wait in the reader until some are taken.
+// reads the device and the thread that takes them, with the moment each arrived on the steady
+// clock (SteadyMs). It holds at most its capacity; bytes beyond it wait in the reader until some
+// are taken.
 class ReceivedBytesBuffer {
  public:
   explicit ReceivedBytesBuffer(qsizetype capacity) : capacity_(capacity) {}
+
+  // Milliseconds on a clock that only goes forward, in every thread alike.
+  static qint64 SteadyMs();
 
   qsizetype Size() const;
   qsizetype Room() const;
   // Bytes ever appended since the last Clear, taken or not.
   qint64 ArrivedCount() const;
+  // Bytes that arrived now.
   void Append(const QByteArray& bytes);
-  QByteArray Take(qsizetype count);
+  // Takes at most count bytes, oldest first; arrivals, when given, receives when they arrived.
+  QByteArray Take(qsizetype count, ArrivalTimes* arrivals = nullptr);
   void Clear();
 
  private:
   mutable QMutex mutex_;
   const qsizetype capacity_;
   QByteArray bytes_;
+  ArrivalTimes arrivals_;
   qint64 arrived_ = 0;
 };
 
@@ -42,6 +51,9 @@ class SerialReader : public QObject {
   // empty text on success, else the reason.
   QString Open(const QString& device, int opening);
   void Close();
+  // Moves into the buffer, beyond its capacity if need be, every byte the port and the system hold
+  // for it now.
+  void TakeEverything();
   // Room was made in the buffer: moves what the reader held back.
   void TakeMore();
 

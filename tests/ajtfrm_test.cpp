@@ -176,10 +176,15 @@ class RecordingRestart : public RestartingWindow {
   RecordingRestart(const RecordingRestart&) = delete;
   RecordingRestart& operator=(const RecordingRestart&) = delete;
 
+  bool ConfirmClosing() override {
+    steps << Step(QStringLiteral("ask"));
+    return confirmed;
+  }
   void CloseSerialPort() override { steps << Step(QStringLiteral("close port")); }
   void HideWindow() override { steps << Step(QStringLiteral("hide")); }
 
   QStringList steps;
+  bool confirmed = true;  // the user's answer when frames would be lost
 
  private:
   static QString Step(const QString& name) {
@@ -197,8 +202,21 @@ TEST_F(AdjustFormTest, TheRestartClosesThePortAndHidesTheMainWindowInItsOrder) {
 
   SetScreenSize(QSize(1280, 1024));
   AdjustForm(&form_);
-  EXPECT_EQ(window.steps, (QStringList{QStringLiteral("close port (screen.ini nodata, stop 0)"),
+  EXPECT_EQ(window.steps, (QStringList{QStringLiteral("ask (screen.ini , stop 0)"),
+                                       QStringLiteral("close port (screen.ini nodata, stop 0)"),
                                        QStringLiteral("hide (screen.ini nodata, stop 1)")}));
+}
+
+TEST_F(AdjustFormTest, GoingBackToMonitoringCallsTheRestartOff) {
+  RecordingRestart window;
+  window.confirmed = false;
+  SetScreenSize(QSize(1024, 768));
+  AdjustForm(&form_);
+  SetScreenSize(QSize(1280, 1024));
+  AdjustForm(&form_);
+  EXPECT_EQ(window.steps, QStringList{QStringLiteral("ask (screen.ini , stop 0)")});
+  EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\screen.ini"))));
+  EXPECT_EQ(StopRequested, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 void ResetProgramGlobals() {
   ModeUnchanged = 0;
   CurrentTableName.clear();
+  FrameArrivalTime = QDateTime();
   DataReceived = 0;
   MemoTransferDone = 0;
   MemoTableCleared = 0;
@@ -22,11 +23,13 @@ void ResetProgramGlobals() {
   TimerFirstTick = 0;
   LastActivityTick = 0;
   LastMemoBatchTick = 0;
+  LastStoreTick = 0;
   StoreFailureReported = 0;
   ReceivedBytes.clear();
   ReceivedLine.clear();
   FrameCarry.clear();
   FrameCarryCount = 0;
+  FrameCarryArrivals.Clear();
   LastScreenWidth = 0;
   LastScreenHeight = 0;
   FormsScaled = 0;

@@ -22,6 +22,11 @@ class RecordingDialogs : public Dialogs {
     errors << text;
     if (whileOpen) whileOpen();
   }
+  bool Confirm(const QString& text) override {
+    questions << text;
+    if (whileOpen) whileOpen();
+    return confirmAnswer;
+  }
   QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) override {
     filters << filter;
     return fileName;
@@ -40,10 +45,12 @@ class RecordingDialogs : public Dialogs {
 
   QStringList messages;
   QStringList errors;
+  QStringList questions;
+  bool confirmAnswer = true;  // the answer to every question
   QStringList filters;
   QString fileName;  // the answer of the file dialogs
   int modalCount = 0;
   std::function<int(QDialog&)> onModal;
-  // Runs while a message or error box is open, as the events that come meanwhile would.
+  // Runs while a message, error or question box is open, as the events that come meanwhile would.
   std::function<void()> whileOpen;
 };
