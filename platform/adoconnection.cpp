@@ -17,6 +17,7 @@
 #include "platform/adodataset.h"
 #include "platform/connectionstring.h"
 #include "platform/errors.h"
+#include "platform/walindexvfs.h"
 
 namespace {
 
@@ -88,9 +89,11 @@ void TADOConnection::Open() {
 
   {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    // mode=rw: a file that disappeared meanwhile is not created either.
+    // mode=rw: a file that disappeared meanwhile is not created either. The layer of file access
+    // keeps a full disk from killing the program through the log's index.
     database.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                             QStringLiteral("?mode=rw"));
+                             QStringLiteral("?mode=rw&vfs=") +
+                             QString::fromLatin1(WalIndexVfsName()));
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!database.open()) {
       const QSqlError error = database.lastError();

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QSignalBlocker>
 #include <functional>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -37,14 +36,7 @@ class FailedBatchTest : public ReceiveBatchTest {
   static constexpr NumberedKind StoredPower{0x23, "memos", "bh"};
 
   Bytes NumberedFrames(int first, int last) const {
-    Bytes frames;
-    for (int n = first; n <= last; ++n) {
-      const Bytes frame = kind.mode == LivePower.mode
-                              ? RangedFrame(kind.mode, 2, 2, {{0, static_cast<float>(n)}})
-                              : RangedFrame(kind.mode, 2, 2, {}, static_cast<std::uint8_t>(n));
-      frames.insert(frames.end(), frame.begin(), frame.end());
-    }
-    return frames;
+    return ::NumberedFrames(kind.mode, first, last);
   }
   TADOTable& Table() const {
     return kind.mode == LivePower.mode ? *window.ADOTable1 : *window.ADOTable11;
@@ -88,14 +80,7 @@ class FailedBatchTest : public ReceiveBatchTest {
   // as many failures, each the engine's own message.
   void ExpectEveryFrameOnce(int frames, int englishErrors, int chineseErrors = 0,
                             const char* message = "database or disk is full") const {
-    std::vector<int> numbers;
-    for (Table().First(); !Table().Eof(); Table().Next()) {
-      numbers.push_back(
-          qRound(Table().FieldByName(QLatin1String(kind.column))->AsString().toDouble()));
-    }
-    std::vector<int> expected(frames);
-    std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(NumbersIn(Table(), kind.column), Numbered(1, frames));
     EXPECT_EQ(w.dialogs.errors.size(),
               texts.edition == Edition::English ? englishErrors : chineseErrors);
     for (const QString& error : w.dialogs.errors) {

@@ -21,12 +21,14 @@
 #include "support/programglobals.h"
 #include "support/recordingdialogs.h"
 
-// The main window on a temporary program folder with its database, pictures and open tables, a
-// clock whose pauses cost no time, recorded dialogs, and a meter on a pseudo-terminal named COM7.
-// The receive flags and the frame carry start as at program start.
+// The main window on a temporary program folder (in the given folder, else in the system's) with
+// its database, pictures and open tables, a clock whose pauses cost no time, recorded dialogs, and
+// a meter on a pseudo-terminal named COM7. The receive flags and the frame carry start as at
+// program start.
 class BatchWindow {
  public:
-  explicit BatchWindow(Edition edition) {
+  explicit BatchWindow(Edition edition, const QString& folderParent = QString())
+      : folder(folderParent) {
     ResetProgramGlobals();
     SetEdition(edition);
     folder.InstallIcons();
@@ -59,9 +61,10 @@ class BatchWindow {
       const QSignalBlocker held(window->MSComm2);
       if (!SendToPort(bytes)) return false;
     }
-    // The port announces bytes that no one took once the line is quiet.
+    // The port announces bytes that no one took once the line is quiet. The batch ends with two
+    // pauses, or one when the staging folder cannot be made again between them.
     return WaitFor([&] {
-      return clock.pauses.size() == pausesBefore + 2 && BatchStarted == 0 && MonitorRunning == 0;
+      return clock.pauses.size() > pausesBefore && BatchStarted == 0 && MonitorRunning == 0;
     });
   }
 

@@ -57,6 +57,16 @@ Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t cur
   return frame;
 }
 
+Bytes NumberedFrames(std::uint8_t mode, int first, int last) {
+  Bytes frames;
+  for (int n = first; n <= last; ++n) {
+    const Bytes frame = mode < 0x28 ? RangedFrame(mode, 2, 2, {}, static_cast<std::uint8_t>(n))
+                                    : RangedFrame(mode, 2, 2, {{0, static_cast<float>(n)}});
+    frames.insert(frames.end(), frame.begin(), frame.end());
+  }
+  return frames;
+}
+
 void SetFloat(Bytes& frame, int index, float value) {
   const FrameShape& shape = ShapeOf(frame.at(1));
   if (index < 0 || index >= shape.floatCount) throw std::out_of_range("no such float");

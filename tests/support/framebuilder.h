@@ -45,6 +45,9 @@ Bytes RandomFrame(std::uint8_t mode, std::mt19937& random);
 // stored one, whose record number is record) and the given floats by index; the rest zero.
 Bytes RangedFrame(std::uint8_t mode, std::uint8_t voltageRange, std::uint8_t currentRange,
                   const std::map<int, float>& floats, std::uint8_t record = 1);
+// Frames of the kind numbered first to last, back to back, each carrying its number: a live frame
+// as its first float, a stored frame as its record number.
+Bytes NumberedFrames(std::uint8_t mode, int first, int last);
 // Sets float number index (0 = first) of a frame, little-endian.
 void SetFloat(Bytes& frame, int index, float value);
 // Sets the record number of a stored frame.

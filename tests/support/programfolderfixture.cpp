@@ -6,7 +6,9 @@
 
 #include "platform/programfolder.h"
 
-ProgramFolderFixture::ProgramFolderFixture() {
+ProgramFolderFixture::ProgramFolderFixture(const QString& parent)
+    : dir_(parent.isEmpty() ? QDir::tempPath() + QStringLiteral("/K4410-XXXXXX")
+                            : parent + QStringLiteral("/K4410-XXXXXX")) {
   if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary program folder");
   for (const char* sub : {"data", "icon", "dataout", "system"}) QDir(dir_.path()).mkdir(sub);
   SetProgramFolder(dir_.path());

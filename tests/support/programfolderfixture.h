@@ -8,11 +8,11 @@
 
 #include "link/databasefun.h"
 
-// A fresh program folder in a temporary directory, with the folders the program expects. The
-// program folder points at it while the object lives.
+// A fresh program folder in a temporary directory (in the given folder, else in the system's), with
+// the folders the program expects. The program folder points at it while the object lives.
 class ProgramFolderFixture {
  public:
-  ProgramFolderFixture();
+  explicit ProgramFolderFixture(const QString& parent = QString());
   ~ProgramFolderFixture();
   ProgramFolderFixture(const ProgramFolderFixture&) = delete;
   ProgramFolderFixture& operator=(const ProgramFolderFixture&) = delete;

@@ -43,6 +43,22 @@ inline const EditionTexts Chinese{
 
 inline QString Text(const char* text) { return QString::fromUtf8(text); }
 
+// The numbers that numbered frames carried, in the column of their table, in row order.
+inline std::vector<int> NumbersIn(TADOTable& table, const char* column) {
+  std::vector<int> numbers;
+  for (table.First(); !table.Eof(); table.Next()) {
+    numbers.push_back(qRound(table.FieldByName(QLatin1String(column))->AsString().toDouble()));
+  }
+  return numbers;
+}
+
+// first, first + 1, ..., last.
+inline std::vector<int> Numbered(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
 inline void PrintTo(const EditionTexts& texts, std::ostream* out) {
   *out << (texts.edition == Edition::English ? "English" : "Chinese");
 }
