@@ -19,7 +19,10 @@ class FastClock : public Clock {
   FastClock(const FastClock&) = delete;
   FastClock& operator=(const FastClock&) = delete;
 
-  double TickCount() override { return static_cast<double>(timer_.elapsed()) + skipped_; }
+  double TickCount() override {
+    skipped_ += tickStep;
+    return static_cast<double>(timer_.elapsed()) + skipped_;
+  }
   void Sleep(int milliseconds) override {
     pauses.push_back(milliseconds);
     skipped_ += milliseconds;
@@ -27,9 +30,15 @@ class FastClock : public Clock {
   }
   QDateTime Now() override { return QDateTime::currentDateTime().addMSecs(skipped_); }
 
+  // Time passes without a pause, as while the program waits for the next event.
+  void Advance(qint64 milliseconds) { skipped_ += milliseconds; }
+
   std::vector<int> pauses;
   // Runs during each pause, as if it happened meanwhile.
   std::function<void(int)> onSleep;
+  // Milliseconds that pass each time the program reads the tick count, as if what it timed had
+  // taken that long.
+  qint64 tickStep = 0;
 
  private:
   QElapsedTimer timer_;
