@@ -169,28 +169,42 @@ void StageAndStore(Tfrmmain& frmmain, double sliceEnd) {
   DecodeStagedBytes(bytes, arrivals, sliceEnd);
 }
 
+// How reading and storing ended.
+enum class Storing {
+  Ended,            // nothing complete waits, or storing failed
+  Abandoned,        // Stop, or a batch that ended inside this one, ended this batch between slices
+  NoStagingFolder,  // Start opened the port, and the staging folder cannot be made
+};
+
 // Reads the port and stores what came behind what waits, a slice at a time, reading the port again
-// between slices, until no complete frame waits or storing fails (the failure is kept). Returns
-// false when Stop, or a batch that ended inside this one, ended this batch between slices. When
-// Start has just opened the port, a staging folder that cannot be made is thrown: nothing has been
+// between slices, until no complete frame waits or storing fails (the failure is kept). When Start
+// has just opened the port, a staging folder that cannot be made stops the link: nothing has been
 // received yet to keep monitoring for.
-bool ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failure) {
+Storing ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failure) {
   for (bool first = true;; first = false) {
     ReadWaitingBytes(frmmain);
     try {
       StageAndStore(frmmain, StartSlice());
-    } catch (const StagingFolderError&) {
-      if (atStart && first) throw;
+    } catch (const std::exception& error) {
       failure = std::current_exception();
-      return true;
-    } catch (const std::exception&) {
-      failure = std::current_exception();
-      return true;
+      const bool noFolder = dynamic_cast<const StagingFolderError*>(&error) != nullptr;
+      return atStart && first && noFolder ? Storing::NoStagingFolder : Storing::Ended;
     }
-    if (!FramesWaitInCarry()) return true;
+    if (!FramesWaitInCarry()) return Storing::Ended;
     QCoreApplication::processEvents();
-    if (StopRequested == 1 || MonitorRunning == 0) return false;
+    if (StopRequested == 1 || MonitorRunning == 0) return Storing::Abandoned;
   }
+}
+
+// Without its staging folder the link cannot start: it stops as Stop stops it (a batch that this
+// one runs inside ends too) and says why, once.
+void StopWithoutStagingFolder(Tfrmmain& frmmain, const std::exception_ptr& folderFailure) {
+  CloseLink(frmmain, [&] { ShowLinkStopped(frmmain); });
+  ShowReadyToStart(frmmain);
+  StagingFileNo = 0;
+  BatchStarted = 0;
+  MonitorRunning = 0;
+  ReportStoreFailureOnce(folderFailure);
 }
 
 // Reads the port once and stores what came, and ends the batch. A failure to store ends the batch
@@ -200,7 +214,15 @@ bool ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failure) 
 void ReadAndEndBatch(Tfrmmain& frmmain, bool atStart) {
   Ui_Tfrmmain& ui = frmmain.Controls();
   std::exception_ptr failure;
-  if (!ReadAndStore(frmmain, atStart, failure)) return;
+  switch (ReadAndStore(frmmain, atStart, failure)) {
+    case Storing::Abandoned:
+      return;
+    case Storing::NoStagingFolder:
+      StopWithoutStagingFolder(frmmain, failure);
+      return;
+    case Storing::Ended:
+      break;
+  }
 
   SetActivityState(ui, 1);
   ShowActivity(ui, "\\icon\\OFF.bmp");
@@ -233,7 +255,12 @@ void RetryStoringWaitingFrames(Tfrmmain& frmmain) {
     StartBatchUnlessOneRuns(frmmain);
     return;
   }
+  // The link is stopped, and the status line goes on saying so once the decoders have shown their
+  // modes in it.
+  QLabel& status = *frmmain.Controls().Label83;
+  const QString text = status.text();
   std::exception_ptr failure = StoreWaitingFrames(frmmain, QEventLoop::AllEvents);
+  status.setText(text);
   if (CurrentEdition() == Edition::Chinese) failure = nullptr;
   if (failure) {
     ReportStoreFailureOnce(failure);
@@ -245,21 +272,7 @@ void RetryStoringWaitingFrames(Tfrmmain& frmmain) {
 }  // namespace
 
 void BitBtn31Click(Tfrmmain& frmmain) {
-  RunHandler([&] {
-    try {
-      ReceiveBatch(frmmain);
-    } catch (const StagingFolderError&) {
-      // Without its staging folder the link cannot start: it stops as Stop stops it (a batch that
-      // this one runs inside ends too) and says why, once.
-      const std::exception_ptr folderFailure = std::current_exception();
-      CloseLink(frmmain, [&] { ShowLinkStopped(frmmain); });
-      ShowReadyToStart(frmmain);
-      StagingFileNo = 0;
-      BatchStarted = 0;
-      MonitorRunning = 0;
-      ReportStoreFailureOnce(folderFailure);
-    }
-  });
+  RunHandler([&] { ReceiveBatch(frmmain); });
 }
 
 void ReceiveBatch(Tfrmmain& frmmain) {

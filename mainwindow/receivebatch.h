@@ -7,9 +7,7 @@ class Tfrmmain;
 // The handlers report errors that they leave unhandled as the default error handler would.
 
 // Start (and the hidden BitBtn31 that comm events click): opens the port when it is closed and
-// runs one batch; a port that fails to open shows the Start message and the stopped state. A
-// staging folder that cannot be made when Start opened the port stops the link as Stop does, with
-// one message that names it and the reason.
+// runs one batch; a port that fails to open shows the Start message and the stopped state.
 void BitBtn31Click(Tfrmmain& frmmain);
 
 // One batch, the port being open: decodes staging files found waiting, then, once more than
@@ -28,7 +26,8 @@ void BitBtn31Click(Tfrmmain& frmmain);
 // at the end is such a failure too. A failure while replaying a waiting file ends the batch at
 // once, and the next batch goes on with the next file. Either reaches the caller unless one was
 // reported since the last batch that stored everything, or since Stop; the Chinese edition passes
-// over the first kind.
+// over the first kind. A staging folder that cannot be made when this batch has just opened the
+// port stops the link as Stop does, with one message that names it and the reason.
 void ReceiveBatch(Tfrmmain& frmmain);
 
 // The comm event: blinks the activity picture and, unless a comm-started batch runs, starts one.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "link/datastruct.h"
 #include "link/framescanner.h"
 #include "link/settings.h"
+#include "mainwindow/waitingframes.h"
+#include "platform/daycount.h"
 #include "platform/inifile.h"
+#include "platform/stripchart.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
 #include "support/permissionbits.h"
@@ -85,6 +89,16 @@ class FailedBatchTest : public ReceiveBatchTest {
               texts.edition == Edition::English ? englishErrors : chineseErrors);
     for (const QString& error : w.dialogs.errors) {
       EXPECT_TRUE(error.contains(QString::fromUtf8(message))) << error.toStdString();
+    }
+  }
+  // The frames numbered first to last, stored in order, are stamped with times from the moment
+  // given to 3 seconds after it.
+  void ExpectStampedFrom(int first, int last, const QDateTime& moment) const {
+    int number = 1;
+    for (Table().First(); !Table().Eof(); Table().Next(), ++number) {
+      if (number < first || number > last) continue;
+      const qint64 after = moment.msecsTo(Table().FieldByName(QStringLiteral("rq"))->AsDateTime());
+      EXPECT_TRUE(after >= -100 && after <= 3000) << "frame " << number << ": " << after << " ms";
     }
   }
   // Monitoring goes on: the port open, the link shown monitoring, comm events free to start
@@ -261,19 +275,49 @@ TEST_P(FailedBatchTest, AFailureWhileReplayingAWaitingFileLeavesTheFilesBehindIt
   ExpectEveryFrameOnce(16, 1, 1);
 }
 
-TEST_P(FailedBatchTest, AStagingFileThatCannotBeDeletedIsEmptiedAndReadOnce) {
+TEST_P(FailedBatchTest, AStagingFileThatCannotBeDeletedIsReadOnceOrNotAtAll) {
   const QString system = ProgramPath(QStringLiteral("\\system"));
-  WriteStagingFile(StagingFile(0), {});
-  QFile::setPermissions(system, QFile::ReadOwner | QFile::ExeOwner);
-  {
-    const PermissionBitsApply permissionBits;
-    w.Start();
-    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(1, 4)));
-    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(5, 8)));
-    EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
+  struct Case {
+    const char* name;
+    QFile::Permissions file;
+    int meterFrames;  // sent while the file stands
+    std::vector<int> stored;
+    int errors;
+  };
+  std::vector<int> emptiedAndTheMeters = Numbered(101, 104);
+  for (const int n : Numbered(1, 8)) emptiedAndTheMeters.push_back(n);
+  const Case cases[] = {
+      // Emptied in its place, it is read once, and the batches write theirs into it again.
+      {"a file that can be emptied", QFile::ReadOwner | QFile::WriteOwner, 8, emptiedAndTheMeters,
+       0},
+      // Its frames would come back at every batch: it is not read at all, in either edition.
+      {"a file that can be neither deleted nor emptied", QFile::ReadOwner, 0, emptiedAndTheMeters,
+       1},
+  };
+  int waiting = 101;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteStagingFile(StagingFile(0), NumberedFrames(waiting, waiting + 3));
+    waiting += 4;
+    QFile::setPermissions(StagingFile(0), c.file);
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::ExeOwner);
+    {
+      const PermissionBitsApply permissionBits;
+      StagingFileNo = 0;
+      w.Start();
+      for (int n = 1; n <= c.meterFrames; n += 4) {
+        ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(n, n + 3)));
+      }
+      EXPECT_EQ(w.StagingFolder(), QStringList{QStringLiteral("test0.xx")});
+    }
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(NumbersIn(Table(), kind.column), c.stored);
+    EXPECT_EQ(w.dialogs.errors.size(), c.errors);
+    for (const QString& error : w.dialogs.errors) {
+      EXPECT_TRUE(error.contains(QStringLiteral("test0.xx"))) << error.toStdString();
+    }
+    QFile::remove(StagingFile(0));
   }
-  QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ExpectEveryFrameOnce(8, 0);
 }
 
 TEST_P(FailedBatchTest, AChangeOfPortReportsAFailureToStoreOnceThePortIsChanged) {
@@ -315,6 +359,246 @@ TEST_P(FailedBatchTest, TheScreenSizeRestartStoresWhatWaitsAtThePortFirst) {
   EXPECT_FALSE(window.MSComm2->PortOpen());
   EXPECT_EQ(StopRequested, 1);
   ExpectEveryFrameOnce(3, 0);
+}
+
+TEST_P(FailedBatchTest, AFrameThatWaitedIsStampedWithTheTimeItCame) {
+  w.Start();
+  for (const NumberedKind& tried : {LivePower, StoredPower}) {
+    SCOPED_TRACE(tried.table);
+    kind = tried;
+    w.dialogs.errors.clear();
+    FillDisk();
+    const QDateTime sent = w.clock.Now();
+    ASSERT_TRUE(SendIntoAFailingBatch(1, 12));
+    // A minute later there is room again.
+    w.clock.Advance(60000);
+    MakeRoom();
+    const QDateTime later = w.clock.Now();
+    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+    ExpectEveryFrameOnce(16, 1);
+    ExpectStampedFrom(1, 12, sent);
+    ExpectStampedFrom(13, 16, later);
+  }
+  // The strip charts take their samples' times from the rows.
+  kind = LivePower;
+  const auto* a1 = Control<TiStripChartX>(window, "a1");
+  ASSERT_EQ(a1->DataPointCount(), 16);
+  int sample = 1;
+  for (Table().First(); !Table().Eof(); Table().Next(), ++sample) {
+    EXPECT_DOUBLE_EQ(a1->GetDataX(sample),
+                     ToDayCount(Table().FieldByName(QStringLiteral("rq"))->AsDateTime()));
+  }
+}
+
+TEST_P(FailedBatchTest, WhatWaitedIsStoredInSlicesAndThePortIsReadBetweenThem) {
+  w.Start();
+  FillDisk();
+  ASSERT_TRUE(SendIntoAFailingBatch(1, 12));
+  MakeRoom();
+  // Each slice ends after its first frame, as if every frame took a slice's time.
+  w.clock.tickStep = static_cast<qint64>(SliceMs);
+  // The window's events run between slices; in the first gap the meter sends four frames more.
+  int storedWhenTheyCame = -1;
+  QTimer between;
+  QObject::connect(&between, &QTimer::timeout, [&] {
+    if (storedWhenTheyCame >= 0 || Table().RecordCount() == 4) return;
+    storedWhenTheyCame = Table().RecordCount();
+    const QSignalBlocker held(window.MSComm2);
+    w.SendToPort(NumberedFrames(13, 16));
+  });
+  between.start(0);
+  const std::size_t pauses = w.clock.pauses.size();
+  window.MSComm2Comm();  // the next comm event, say of a byte that came once there was room
+  between.stop();
+  EXPECT_EQ(storedWhenTheyCame, 5);
+  EXPECT_EQ(w.clock.pauses.size(), pauses + 2) << "one batch stored them all";
+  EXPECT_EQ(window.MSComm2->InBufferCount(), 0);
+  ExpectEveryFrameOnce(16, 1);
+  ExpectMonitoring();
+}
+
+TEST_P(FailedBatchTest, RoomMadeWhileTheMeterIsSilentIsUsedWithinSecondsAlsoAfterStop) {
+  w.Start();
+  FillDisk();
+  ASSERT_TRUE(SendIntoAFailingBatch(1, 12));
+  MakeRoom();
+  // The clock ticks; while storing failed only just now, nothing is tried yet.
+  window.Timer1Timer();
+  EXPECT_EQ(Table().RecordCount(), 4);
+  w.clock.Advance(static_cast<qint64>(StoreRetryMs));
+  window.Timer1Timer();
+  ExpectEveryFrameOnce(12, 1);
+  ExpectMonitoring();
+
+  // Stop finds the disk full again and says so anew; the port is closed, and the clock stores
+  // what waits once there is room.
+  FillDisk(14);
+  ASSERT_TRUE(SendIntoAFailingBatch(13, 20));
+  BitBtn2->click();
+  MakeRoom();
+  w.clock.Advance(static_cast<qint64>(StoreRetryMs));
+  window.Timer1Timer();
+  ExpectEveryFrameOnce(20, 3);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_EQ(Label83->text(), Text(texts.stopped));
+}
+
+TEST_P(FailedBatchTest, AStagingFolderThatCannotBeMadeAgainLosesNoByteOfThePort) {
+  const QString system = ProgramPath(QStringLiteral("\\system"));
+  const auto putAFileInItsPlace = [&] {
+    QDir(system).removeRecursively();
+    WriteTextFile(system, {});
+  };
+  w.Start();
+  // Stop, with frames at the port: they are stored without the folder, and Stop says it is gone.
+  {
+    const QSignalBlocker held(window.MSComm2);
+    ASSERT_TRUE(w.SendToPort(NumberedFrames(1, 12)));
+  }
+  putAFileInItsPlace();
+  BitBtn2->click();
+  EXPECT_EQ(Table().RecordCount(), 12);
+  QFile::remove(system);
+
+  // While monitoring: the folder is gone at a batch's end, and the meter sends meanwhile.
+  w.Start();
+  w.clock.onSleep = [&](int) {
+    w.clock.onSleep = nullptr;
+    putAFileInItsPlace();
+    const Bytes frames = NumberedFrames(17, 28);
+    w.meter.Send(frames);
+    WaitWithoutEvents(
+        [&] { return window.MSComm2->InBufferCount() == static_cast<int>(frames.size()); });
+  };
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+  // The next batch takes those frames and keeps them, the folder still not made.
+  ASSERT_TRUE(WaitFor([&] {
+    return window.MSComm2->InBufferCount() == 0 && BatchStarted == 0 && MonitorRunning == 0;
+  }));
+  EXPECT_EQ(Table().RecordCount(), 16);
+  ExpectMonitoring();
+  QFile::remove(system);
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(29, 32)));
+  // Stop's message in both editions; the batch's only in English.
+  ExpectEveryFrameOnce(32, 2, 1, "system");
+}
+
+TEST_P(FailedBatchTest, StopAndAChangeOfPortTakeEveryByteThePortReceived) {
+  MeterPort other;
+  w.names.Map(QStringLiteral("COM8"), other.Path());
+  QAction* item = Control<QAction>(window, "COM81");
+  item->setVisible(true);
+  struct Case {
+    const char* name;
+    MeterPort* meter;
+    std::function<void()> close;
+  };
+  const Case cases[] = {{"a change of port", &w.meter, [&] { item->trigger(); }},
+                        {"Stop", &other, [&] { BitBtn2->click(); }}};
+  w.Start();
+  int sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // More than the serial control's input buffer holds: the rest waits in the port and the
+    // system.
+    const int frames = static_cast<int>(TMSComm::InBufferSize) / 95 + 12;
+    const Bytes bytes = NumberedFrames(sent + 1, sent + frames);
+    std::size_t written = 0;
+    {
+      const QSignalBlocker held(window.MSComm2);
+      ASSERT_TRUE(WaitFor([&] {
+        while (written < bytes.size()) {
+          const ssize_t n = c.meter->Write(reinterpret_cast<const char*>(bytes.data()) + written,
+                                           bytes.size() - written);
+          if (n <= 0) break;
+          written += static_cast<std::size_t>(n);
+        }
+        return written == bytes.size() && window.MSComm2->InBufferCount() == TMSComm::InBufferSize;
+      }));
+      c.close();
+    }
+    sent += frames;
+    ExpectEveryFrameOnce(sent, 0);
+  }
+}
+
+TEST_P(FailedBatchTest, ClosingWhileFramesCannotBeStoredAsksAndGoingBackKeepsMonitoring) {
+  w.Start();
+  int sent = 0;
+  for (const int saveday : {1, 0}) {
+    SCOPED_TRACE(saveday);
+    SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), saveday);
+    w.dialogs.errors.clear();
+    w.dialogs.questions.clear();
+    FillDisk(sent + 4);
+    ASSERT_TRUE(SendIntoAFailingBatch(sent + 1, sent + 12));
+    const bool startEnabled = BitBtn5->isEnabled();
+    w.dialogs.confirmAnswer = false;
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(w.dialogs.questions.size(), 1);
+    EXPECT_TRUE(w.dialogs.questions[0].contains(QStringLiteral("8")))
+        << "frames that would be lost";
+    ExpectMonitoring();
+    EXPECT_EQ(BitBtn5->isEnabled(), startEnabled);
+    EXPECT_EQ(StopRequested, 0);
+    MakeRoom();
+    ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(sent + 13, sent + 16)));
+    sent += 16;
+    ExpectEveryFrameOnce(sent, 1);
+  }
+  // Asked again, the user closes and loses them; the question stays the one message.
+  w.dialogs.errors.clear();
+  FillDisk(sent + 4);
+  ASSERT_TRUE(SendIntoAFailingBatch(sent + 1, sent + 12));
+  w.dialogs.confirmAnswer = true;
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(w.dialogs.questions.size(), 2);
+  EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? 1 : 0);
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+}
+
+TEST_P(FailedBatchTest, AClosingThatCannotEmptyTheTablesLeavesMonitoringAsItWas) {
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
+  w.Start();
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(1, 4)));
+  disk.Exec(
+      QStringLiteral("CREATE TRIGGER kept BEFORE DELETE ON power "
+                     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+  const QString status = Label83->text();
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(w.dialogs.errors.size(), 1) << "in both editions";
+  EXPECT_TRUE(w.dialogs.questions.isEmpty());
+  ExpectMonitoring();
+  EXPECT_EQ(Label83->text(), status);
+  EXPECT_TRUE(BitBtn5->isEnabled());
+  EXPECT_EQ(StopRequested, 0);
+  disk.Exec(QStringLiteral("DROP TRIGGER kept"));
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(5, 8)));
+  ExpectEveryFrameOnce(8, 1, 1);
+}
+
+TEST_P(FailedBatchTest, TheRestartAsksFirstWhenFramesCannotBeStored) {
+  w.Start();
+  FillDisk();
+  ASSERT_TRUE(SendIntoAFailingBatch(1, 12));
+  w.dialogs.errors.clear();
+  // The screen's size changed since the window was laid out; the user goes back.
+  FormsScaled = 1;
+  LastScreenWidth = 1;
+  w.dialogs.confirmAnswer = false;
+  AdjustForm(&window);
+  EXPECT_EQ(w.dialogs.questions.size(), 1);
+  ExpectMonitoring();
+  EXPECT_FALSE(QFile::exists(ScreenIniPath()));
+  EXPECT_EQ(StopRequested, 0);
+  // At the next change the user lets it restart: the question is the one message.
+  LastScreenWidth = 1;
+  w.dialogs.confirmAnswer = true;
+  AdjustForm(&window);
+  EXPECT_EQ(w.dialogs.questions.size(), 2);
+  EXPECT_TRUE(w.dialogs.errors.isEmpty());
+  EXPECT_FALSE(window.MSComm2->PortOpen());
+  EXPECT_TRUE(QFile::exists(ScreenIniPath()));
 }
 
 }  // namespace

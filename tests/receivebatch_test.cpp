@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
+#include <cstdlib>
 
 #include "link/datastruct.h"
 #include "link/framescanner.h"
@@ -184,6 +186,21 @@ TEST_P(ReceiveBatchTest, StagingFilesWaitingBeforeTheBatchAreDecodedInNumberOrde
   EXPECT_EQ(Rows(window.ADOTable4), 0);
   EXPECT_EQ(w.StagingFolder(), QStringList());
   EXPECT_EQ(StagingFileNo, 0);
+}
+
+TEST_P(ReceiveBatchTest, AWaitingStagingFilesFramesAreStampedWithTheTimeItWasWritten) {
+  WriteStagingFile(StagingFile(0), BuildFrame(0x28, 0x20));
+  const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+  {
+    QFile file(StagingFile(0));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+  }
+  w.Start();
+  ASSERT_EQ(Rows(window.ADOTable1), 1);
+  window.ADOTable1->First();
+  const QDateTime stamp = window.ADOTable1->FieldByName(QStringLiteral("rq"))->AsDateTime();
+  EXPECT_LE(std::abs(written.msecsTo(stamp)), 1000) << stamp.toString().toStdString();
 }
 
 TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustReadEndsTheBatchAndMonitoringGoesOn) {
