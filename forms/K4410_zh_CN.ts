@@ -529,6 +529,12 @@
         <source>it holds %1 of the %2 bytes written</source>
         <translation>写入 %2 字节，文件中只有 %1 字节</translation>
     </message>
+    <message>
+        <source>Frames received from the meter and not yet stored: %1.
+They cannot be stored now (%2) and are lost if the program closes. Close anyway?</source>
+        <translation>已从仪表接收但尚未保存的数据帧：%1 帧。
+现在无法保存（%2），程序关闭后将丢失。仍要关闭吗？</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmoption</name>

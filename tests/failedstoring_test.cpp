@@ -536,8 +536,10 @@ TEST_P(FailedBatchTest, ClosingWhileFramesCannotBeStoredAsksAndGoingBackKeepsMon
     w.dialogs.confirmAnswer = false;
     EXPECT_FALSE(window.close());
     ASSERT_EQ(w.dialogs.questions.size(), 1);
-    EXPECT_TRUE(w.dialogs.questions[0].contains(QStringLiteral("8")))
-        << "frames that would be lost";
+    const QString& question = w.dialogs.questions[0];
+    EXPECT_TRUE(question.contains(QLatin1Char('8')) &&
+                question.endsWith(Text(texts.closingQuestionEnd)))
+        << question.toStdString();
     ExpectMonitoring();
     EXPECT_EQ(BitBtn5->isEnabled(), startEnabled);
     EXPECT_EQ(StopRequested, 0);

@@ -26,6 +26,7 @@ struct EditionTexts {
   const char* batchStart;
   const char* batchEnd;
   const char* stopped;
+  const char* closingQuestionEnd;  // the end of the question before closing loses frames
 };
 
 inline const EditionTexts English{
@@ -36,10 +37,11 @@ inline const EditionTexts English{
     "correct，please check!",
     "Accept data",
     "No data, please check!",
-    "Stoped"};
+    "Stoped",
+    "Close anyway?"};
 inline const EditionTexts Chinese{
-    Edition::Chinese,        "接收中...", "接收已停止", "串口设置不正确!", "接到数据",
-    "没有接到数据，请检查!", "停止"};
+    Edition::Chinese,        "接收中...", "接收已停止",  "串口设置不正确!", "接到数据",
+    "没有接到数据，请检查!", "停止",      "仍要关闭吗？"};
 
 inline QString Text(const char* text) { return QString::fromUtf8(text); }
 
