@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "support/eventwait.h"
+#include "support/fastclock.h"
 #include "support/meterport.h"
 #include "support/programfolderfixture.h"
 
@@ -99,6 +100,89 @@ TEST_F(MSCommTest, FullInputBufferHoldsBackTheRestUntilRead) {
   EXPECT_EQ(comm_.Input(TMSComm::InBufferSize).size(), TMSComm::InBufferSize);
   ASSERT_TRUE(sendAndCount(4000));
   EXPECT_EQ(written, all.size());
+}
+
+TEST_F(MSCommTest, InputTellsWhenEachReadCameOnTheProgramsClock) {
+  FastClock clock;
+  const auto now = [&clock] { return clock.Now().toMSecsSinceEpoch(); };
+  // The moments are counted in whole milliseconds on the steady clock and moved onto the program's
+  // clock at the next take, which reads both: each reading may be short by one.
+  constexpr qint64 Slack = 2;
+  const auto expectBetween = [](const ArrivalTimes& arrivals, qint64 before, qint64 after) {
+    for (qsizetype i = 0; i < arrivals.Size(); ++i) {
+      ASSERT_TRUE(arrivals.At(i).has_value()) << i;
+      EXPECT_GE(*arrivals.At(i), before - Slack) << i;
+      EXPECT_LE(*arrivals.At(i), after + Slack) << i;
+    }
+  };
+  comm_.SetPortOpen(true);
+
+  const qint64 beforeFirst = now();
+  Send("abc");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 3; }));
+  ArrivalTimes first;
+  EXPECT_EQ(comm_.Input(2, &first), QByteArray("ab"));
+  EXPECT_EQ(first.Size(), 2) << "the moments of the bytes taken, not of those left waiting";
+  ArrivalTimes left;
+  EXPECT_EQ(comm_.Input(10, &left), QByteArray("c"));
+  EXPECT_EQ(left.Size(), 1);
+  first.Append(left);
+  expectBetween(first, beforeFirst, now());
+
+  // Ten minutes later on the program's clock the meter writes again.
+  clock.Advance(600000);
+  const qint64 beforeSecond = now();
+  Send("de");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == 2; }));
+  ArrivalTimes second;
+  EXPECT_EQ(comm_.Input(2, &second), QByteArray("de"));
+  ASSERT_EQ(second.Size(), 2);
+  expectBetween(second, beforeSecond, now());
+  EXPECT_GE(*second.At(0) - *first.At(2), 600000 - 2 * Slack);
+
+  // Nothing taken, no moments: what the caller passed in is emptied.
+  EXPECT_TRUE(comm_.Input(0, &second).isEmpty());
+  EXPECT_EQ(second.Size(), 0);
+  first.Append(1, 5);
+  comm_.SetPortOpen(false);
+  EXPECT_TRUE(comm_.Input(10, &first).isEmpty());
+  EXPECT_EQ(first.Size(), 0);
+}
+
+TEST_F(MSCommTest, CloseTakingInputTakesWhatWaitsAndWhatTheFullBufferHeldBack) {
+  comm_.SetPortOpen(true);
+  // More than the input buffer and the port's own buffer together, so that the system holds some.
+  QByteArray all(2 * TMSComm::InBufferSize + 5000, '\0');
+  for (qsizetype i = 0; i < all.size(); ++i) all[i] = static_cast<char>(i % 251);
+  qsizetype written = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    while (written < all.size()) {
+      const ssize_t n = meter_->Write(all.constData() + written, all.size() - written);
+      if (n <= 0) break;
+      written += n;
+    }
+    return written == all.size() && comm_.InBufferCount() == TMSComm::InBufferSize;
+  })) << written
+      << " written";
+
+  ArrivalTimes arrivals;
+  const QByteArray taken = comm_.CloseTakingInput(&arrivals);
+  EXPECT_EQ(taken.size(), all.size());
+  EXPECT_TRUE(taken == all) << "every byte once, in order";
+  ASSERT_EQ(arrivals.Size(), all.size());
+  EXPECT_TRUE(arrivals.At(0).has_value());
+  EXPECT_TRUE(arrivals.At(all.size() - 1).has_value());
+  EXPECT_FALSE(comm_.PortOpen());
+  EXPECT_EQ(comm_.InBufferCount(), 0);
+
+  EXPECT_TRUE(comm_.CloseTakingInput(&arrivals).isEmpty()) << "a closed port gives nothing";
+  EXPECT_EQ(arrivals.Size(), 0);
+
+  // The device was let go, and nothing from before waits when it is opened again.
+  comm_.SetPortOpen(true);
+  Send("new");
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() >= 3; }));
+  EXPECT_EQ(comm_.Input(100), QByteArray("new"));
 }
 
 TEST_F(MSCommTest, FailedOpenLeavesThePortClosed) {
