@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 #include "link/datastruct.h"
 #include "link/meterframe.h"
 #include "platform/errors.h"
+#include "support/fastclock.h"
 #include "support/framebuilder.h"
 #include "support/programfolderfixture.h"
 #include "support/programglobals.h"
@@ -18,7 +20,10 @@ struct Decoded {
   Bytes frame;
   std::uint8_t modeUnchanged;
   QString tableName;
+  std::optional<qint64> arrived;  // FrameArrivalTime during the call, if valid
 };
+
+using Moments = std::vector<std::optional<qint64>>;
 
 class FrameScannerTest : public testing::Test {
  protected:
@@ -27,8 +32,10 @@ class FrameScannerTest : public testing::Test {
     for (int k = 0; k < FrameKindCount; ++k) {
       FrameDecoders()[k] = [this, k](const FrameBuffer& frame) {
         const auto length = FrameKinds[k].Length();
-        decoded_.push_back(
-            {Bytes(frame.begin(), frame.begin() + length), ModeUnchanged, CurrentTableName});
+        std::optional<qint64> arrived;
+        if (FrameArrivalTime.isValid()) arrived = FrameArrivalTime.toMSecsSinceEpoch();
+        decoded_.push_back({Bytes(frame.begin(), frame.begin() + length), ModeUnchanged,
+                            CurrentTableName, arrived});
       };
     }
   }
@@ -47,6 +54,19 @@ class FrameScannerTest : public testing::Test {
     for (const Decoded& d : decoded_) frames.push_back(d.frame);
     return frames;
   }
+  Moments DecodedMoments() const {
+    Moments moments;
+    for (const Decoded& d : decoded_) moments.push_back(d.arrived);
+    return moments;
+  }
+  static Moments CarriedMoments() {
+    EXPECT_EQ(FrameCarryArrivals.Size(), static_cast<qsizetype>(FrameCarry.size()));
+    Moments moments;
+    for (qsizetype i = 0; i < FrameCarryArrivals.Size(); ++i) {
+      moments.push_back(FrameCarryArrivals.At(i));
+    }
+    return moments;
+  }
   static Bytes Carry() {
     EXPECT_EQ(FrameCarryCount, FrameCarry.empty() ? 0 : static_cast<int>(FrameCarry.size()) + 1);
     return FrameCarry;
@@ -58,6 +78,22 @@ class FrameScannerTest : public testing::Test {
 
 Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to) {
   return Bytes(bytes.begin() + from, bytes.begin() + to);
+}
+
+// Reads of count bytes each, at the moment given.
+ArrivalTimes Reads(std::initializer_list<std::pair<qsizetype, std::optional<qint64>>> reads) {
+  ArrivalTimes times;
+  for (const auto& [count, moment] : reads) times.Append(count, moment);
+  return times;
+}
+
+// count bytes, each at the moment given.
+Moments Repeated(std::size_t count, std::optional<qint64> moment) { return Moments(count, moment); }
+
+Moments Joined(std::initializer_list<Moments> parts) {
+  Moments all;
+  for (const Moments& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 struct ScanCase {
@@ -213,6 +249,113 @@ TEST_F(FrameScannerTest, AFrameFoundAtATrailingByteIsDecodedAgainAfterItsDecoder
   Feed({});
   ASSERT_EQ(decoded_.size(), 2u);
   EXPECT_EQ(Slice(decoded_[1].frame, 1, 100), Slice(behind, 0, 99)) << "the same frame, once";
+  EXPECT_EQ(Carry(), Bytes{});
+}
+
+TEST_F(FrameScannerTest, EachFrameIsDecodedAtTheMomentItsLastByteCame) {
+  const Bytes power = BuildFrame(0x28, 0x55);
+  const Bytes factor = BuildFrame(0x29, 0x01);
+  const Bytes harmonic = BuildFrame(0x2B, 0x02);
+  // The power frame ends in the read that begins the factor frame; the harmonic frame is cut
+  // between two scans.
+  DecodeStagedBytes(Concat({power, factor, Slice(harmonic, 0, 30)}),
+                    Reads({{50, 1000}, {95 - 50 + 60, 2000}, {67 - 60, 3000}, {30, 4000}}));
+  EXPECT_EQ(DecodedMoments(), (Moments{2000, 3000}));
+  EXPECT_FALSE(FrameArrivalTime.isValid()) << "only while a decoder runs";
+  EXPECT_EQ(CarriedMoments(), Repeated(30, 4000));
+  DecodeStagedBytes(Slice(harmonic, 30, harmonic.size()), Reads({{harmonic.size() - 30, 5000}}));
+  EXPECT_EQ(DecodedMoments(), (Moments{2000, 3000, 5000}));
+
+  // Moments not told: none, only the first bytes', or all but the last byte's.
+  DecodeStagedBytes(factor);
+  DecodeStagedBytes(power, Reads({{10, 6000}}));
+  DecodeStagedBytes(power, Reads({{94, std::nullopt}, {1, 7000}}));
+  EXPECT_EQ(DecodedFrames(), (std::vector<Bytes>{power, factor, harmonic, factor, power, power}));
+  EXPECT_EQ(DecodedMoments(), (Moments{2000, 3000, 5000, std::nullopt, std::nullopt, 7000}));
+  EXPECT_FALSE(FrameArrivalTime.isValid());
+
+  // A frame whose decoder failed keeps its moment in the carry for the next try.
+  bool failing = true;
+  const FrameDecoder record = DecoderOf(FrameMode::PowerFactorFrame);
+  DecoderOf(FrameMode::PowerFactorFrame) = [&](const FrameBuffer& frame) {
+    if (failing) throw std::runtime_error("database or disk is full");
+    record(frame);
+  };
+  EXPECT_THROW(DecodeStagedBytes(factor, Reads({{67, 8000}})), std::runtime_error);
+  EXPECT_FALSE(FrameArrivalTime.isValid());
+  EXPECT_EQ(CarriedMoments(), Repeated(67, 8000));
+  failing = false;
+  decoded_.clear();
+  DecodeStagedBytes({});
+  EXPECT_EQ(DecodedFrames(), std::vector<Bytes>{factor});
+  EXPECT_EQ(DecodedMoments(), Moments{8000});
+}
+
+TEST_F(FrameScannerTest, ASliceEndsBehindAFrameAndCarriesTheRestWithTheirMoments) {
+  // Every reading of the tick count takes a second: a slice is over once a frame is decoded.
+  FastClock clock;
+  clock.tickStep = 1000;
+  const Bytes power = BuildFrame(0x28, 0x55);
+  // A stored single-phase frame that starts at the power frame's trailing byte.
+  Bytes behind(99, 0x00);
+  behind[0] = 0x23;
+  behind[97] = 0x10;
+  const Bytes ghost = Concat({Bytes{power.back()}, behind});
+  const Bytes factor = BuildFrame(0x29, 0x01);
+  const Bytes harmonic = BuildFrame(0x2B, 0x02);
+  const Bytes unfinished = Slice(BuildFrame(0x2A), 0, 40);
+  const Bytes stream = Concat({power, behind, factor, harmonic, unfinished});
+  const ArrivalTimes arrivals =
+      Reads({{95, 1000}, {99, 2000}, {67, 3000}, {107, 4000}, {40, 5000}});
+  const std::vector<Bytes> frames{power, ghost, factor, harmonic};
+  const Moments moments{1000, 2000, 3000, 4000};
+
+  DecodeStagedBytes(stream, arrivals, CurrentClock().TickCount() + 500);
+  EXPECT_EQ(DecodedFrames(), (std::vector<Bytes>{power, ghost}))
+      << "the kinds left at the frame's trailing byte are tested before the slice ends";
+  EXPECT_EQ(Carry(), Concat({factor, harmonic, unfinished}));
+  EXPECT_EQ(CarriedMoments(),
+            Joined({Repeated(67, 3000), Repeated(107, 4000), Repeated(40, 5000)}));
+  EXPECT_TRUE(FramesWaitInCarry());
+  EXPECT_EQ(WaitingFrameCount(), 2);
+
+  // A slice that is over before it begins still decodes a frame.
+  DecodeStagedBytes({}, {}, 0);
+  EXPECT_EQ(decoded_.size(), 3u);
+  EXPECT_EQ(WaitingFrameCount(), 1);
+  DecodeStagedBytes({}, {}, 0);
+  EXPECT_EQ(DecodedFrames(), frames);
+  EXPECT_EQ(DecodedMoments(), moments);
+  EXPECT_FALSE(FramesWaitInCarry());
+  EXPECT_EQ(WaitingFrameCount(), 0);
+  EXPECT_EQ(Carry(), unfinished);
+  EXPECT_EQ(CarriedMoments(), Repeated(40, 5000));
+
+  // Without an end the scan decodes every frame, however long the clock says it takes.
+  SetUp();
+  decoded_.clear();
+  DecodeStagedBytes(stream, arrivals);
+  EXPECT_EQ(DecodedFrames(), frames);
+  EXPECT_EQ(DecodedMoments(), moments);
+  EXPECT_EQ(Carry(), unfinished);
+}
+
+TEST_F(FrameScannerTest, CarriedBytesWaitUnscannedAndAreDecodedBeforeTheNextScansOwn) {
+  const Bytes power = BuildFrame(0x28, 0x55);
+  const Bytes factor = BuildFrame(0x29, 0x01);
+  const Bytes harmonic = BuildFrame(0x2B, 0x02);
+  DecodeStagedBytes(Slice(power, 0, 50), Reads({{50, 1000}}));
+  // The moments of fewer bytes than given: the rest are not known.
+  CarryBytes(Concat({Slice(power, 50, 95), factor}), Reads({{45, 2000}, {60, 3000}}));
+  EXPECT_TRUE(decoded_.empty());
+  EXPECT_EQ(Carry(), Concat({power, factor}));
+  EXPECT_EQ(CarriedMoments(), Joined({Repeated(50, 1000), Repeated(45, 2000), Repeated(60, 3000),
+                                      Repeated(7, std::nullopt)}));
+  EXPECT_EQ(WaitingFrameCount(), 2);
+
+  DecodeStagedBytes(harmonic, Reads({{107, 4000}}));
+  EXPECT_EQ(DecodedFrames(), (std::vector<Bytes>{power, factor, harmonic}));
+  EXPECT_EQ(DecodedMoments(), (Moments{2000, std::nullopt, 4000}));
   EXPECT_EQ(Carry(), Bytes{});
 }
 
