@@ -14,14 +14,27 @@ namespace {
 TEST(Dialogs, ABoxAskedForWhileAnotherIsOpenIsNotShown) {
   RecordingDialogs dialogs;
   int opened = 0;
+  bool answeredMeanwhile = true;
   dialogs.whileOpen = [&] {
     if (opened++ > 0) return;  // a box shown inside would open again and again
     CurrentDialogs().ShowError(QStringLiteral("Cannot open file OFF.bmp"));
     CurrentDialogs().ShowMessage(QStringLiteral("Cannot open file OFF.bmp"));
+    answeredMeanwhile = CurrentDialogs().Confirm(QStringLiteral("Close the program?"));
   };
   CurrentDialogs().ShowMessage(QStringLiteral("first"));
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("first")});
   EXPECT_EQ(dialogs.errors, QStringList());
+  EXPECT_EQ(dialogs.questions, QStringList());
+  EXPECT_FALSE(answeredMeanwhile) << "a question not shown is answered No, whatever the user says";
+
+  // An open question holds back the others the same way, and gets the user's answer.
+  opened = 0;
+  answeredMeanwhile = true;
+  EXPECT_TRUE(CurrentDialogs().Confirm(QStringLiteral("Stop receiving?")));
+  EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Stop receiving?")});
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("first")});
+  EXPECT_EQ(dialogs.errors, QStringList());
+  EXPECT_FALSE(answeredMeanwhile);
 
   // Once it is closed, the next box shows.
   CurrentDialogs().ShowError(QStringLiteral("next"));
