@@ -32,6 +32,11 @@ void ArrivalTimes::Append(qsizetype count, std::optional<qint64> moment) {
 }
 
 void ArrivalTimes::Append(const ArrivalTimes& behind) {
+  if (&behind == this) {
+    const ArrivalTimes copy = behind;
+    Append(copy);
+    return;
+  }
   qint64 start = behind.dropped_;
   for (const Stretch& stretch : behind.stretches_) {
     Push(stretch.end - start, stretch.moment);
