@@ -33,25 +33,32 @@ Comparison::~Comparison() {
 
 void Comparison::Run(const std::function<void()>& layer, const std::function<void()>& plain,
                      const std::function<void()>& before) {
+  RunTimedLayer([&] { return Seconds(layer); }, plain, before);
+}
+
+void Comparison::RunTimedLayer(const std::function<double()>& layer,
+                               const std::function<void()>& plain,
+                               const std::function<void()>& before) {
+  const auto timedPlain = [&] { return Seconds(plain); };
   double layerSeconds = 0.0;
   if (runs_++ % 2 == 0) {
     layerSeconds = RunSide(layer_, layer, before);
-    RunSide(plain_, plain, before);
+    RunSide(plain_, timedPlain, before);
   } else {
-    RunSide(plain_, plain, before);
+    RunSide(plain_, timedPlain, before);
     layerSeconds = RunSide(layer_, layer, before);
   }
   state_.SetIterationTime(layerSeconds);
 }
 
-double Comparison::RunSide(Side& side, const std::function<void()>& work,
+double Comparison::RunSide(Side& side, const std::function<double()>& timedWork,
                            const std::function<void()>& before) {
   before();
   double seconds = 0.0;
   if (figures_ == TimeAndMemory) {
-    side.peakMB = std::max(side.peakMB, PeakGrowthMB([&] { seconds = Seconds(work); }));
+    side.peakMB = std::max(side.peakMB, PeakGrowthMB([&] { seconds = timedWork(); }));
   } else {
-    seconds = Seconds(work);
+    seconds = timedWork();
   }
   side.bestSeconds = std::min(side.bestSeconds, seconds);
   return seconds;

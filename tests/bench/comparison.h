@@ -28,14 +28,19 @@ class Comparison {
   void Run(
       const std::function<void()>& layer, const std::function<void()>& plain,
       const std::function<void()>& before = [] {});
+  // The same with a layer that times itself and returns the seconds that count, for work whose
+  // end (a batch's closing pauses) is no part of what is compared.
+  void RunTimedLayer(
+      const std::function<double()>& layer, const std::function<void()>& plain,
+      const std::function<void()>& before = [] {});
 
  private:
   struct Side {
     double bestSeconds = std::numeric_limits<double>::infinity();
     double peakMB = 0.0;
   };
-  // Returns the seconds that work took.
-  double RunSide(Side& side, const std::function<void()>& work,
+  // Returns the seconds that timedWork returns.
+  double RunSide(Side& side, const std::function<double()>& timedWork,
                  const std::function<void()>& before);
 
   benchmark::State& state_;
