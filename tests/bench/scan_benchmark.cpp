@@ -56,11 +56,13 @@ BENCHMARK(BM_ScanAndFormat)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(OnceInSmallRun);
 
-// One batch's scanning while the disk stays full: every frame the meter sent since waits in the
-// carry, and each batch puts about a second of new bytes behind it, finds the first frame, fails to
-// store it and carries everything again. Beside it, a plain copy of the same bytes into a new
-// buffer. The carry holds seconds of the meter's data at its line rate (960 bytes a second).
-void BM_BatchWhileTheDiskIsFull(benchmark::State& state) {
+// One batch's scanning while the database cannot store (its decoders throw, as on a full disk):
+// every frame the meter sent since waits in the carry, and each batch puts about a second of new
+// bytes behind it, finds the first frame, fails to store it and carries everything again. Only this
+// failing path is measured; storing what waited once there is room is BM_StoringAnHourThatWaited.
+// Beside it, a plain copy of the same bytes into a new buffer. The carry holds seconds of the
+// meter's data at its line rate (960 bytes a second).
+void BM_BatchWhileTheDatabaseIsFull(benchmark::State& state) {
   ProgramFolderFixture folder;
   for (FrameDecoder& decoder : FrameDecoders()) {
     decoder = [](const FrameBuffer&) { throw std::runtime_error("database or disk is full"); };
@@ -102,8 +104,8 @@ void BM_BatchWhileTheDiskIsFull(benchmark::State& state) {
   FrameDecoders().fill(nullptr);
 }
 
-// A minute, an hour and a day of the meter's data kept while the disk is full.
-BENCHMARK(BM_BatchWhileTheDiskIsFull)
+// A minute, an hour and a day of the meter's data kept while the database cannot store.
+BENCHMARK(BM_BatchWhileTheDatabaseIsFull)
     ->ArgsProduct({RecordCounts({60, 3600, 86400})})
     ->ArgNames({"seconds"})
     ->Iterations(5)
