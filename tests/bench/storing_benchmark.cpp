@@ -62,8 +62,10 @@ Bytes LiveFrame(int n) {
 }
 
 // The real time, pauses that really pause; the time of day, which each read of the port asks for
-// once, notes when each read came, and the first pause, the first of the batch's end steps, notes
-// when the storing ended.
+// once, notes when each read came, and the first pause with no complete frame in the carry, the
+// first of the batch's end steps, notes when the storing ended. (A pause while frames wait is no
+// end: the clock's first tick after the window shows renews the staging folder, pausing, and may
+// come between two slices.)
 class ReadNotingClock : public Clock {
  public:
   ReadNotingClock() { SetClock(this); }
@@ -73,7 +75,7 @@ class ReadNotingClock : public Clock {
 
   double TickCount() override { return Ms(Steady::now() - start_); }
   void Sleep(int milliseconds) override {
-    if (!firstPause) firstPause = Steady::now();
+    if (!storingEnded && !FramesWaitInCarry()) storingEnded = Steady::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
   QDateTime Now() override {
@@ -83,20 +85,21 @@ class ReadNotingClock : public Clock {
 
   void Forget() {
     reads.clear();
-    firstPause.reset();
+    storingEnded.reset();
   }
-  // The longest time between two reads, or between the last read and the first pause.
+  // The longest time between two reads, or between the last read and the end of the storing.
   double LongestUnreadMs() const {
     double longest = 0;
     for (std::size_t n = 1; n < reads.size(); ++n) {
       longest = std::max(longest, Ms(reads[n] - reads[n - 1]));
     }
-    if (!reads.empty() && firstPause) longest = std::max(longest, Ms(*firstPause - reads.back()));
+    if (!reads.empty() && storingEnded)
+      longest = std::max(longest, Ms(*storingEnded - reads.back()));
     return longest;
   }
 
   std::vector<Steady::time_point> reads;
-  std::optional<Steady::time_point> firstPause;
+  std::optional<Steady::time_point> storingEnded;
 
  private:
   const Steady::time_point start_ = Steady::now();
@@ -203,12 +206,12 @@ void BM_StoringAnHourThatWaited(benchmark::State& state) {
             const LiveMeter live(meter, nextLiveFrame);
             const Steady::time_point start = Steady::now();
             window.MSComm2Comm();
-            if (!clock.firstPause || FramesWaitInCarry()) {
+            if (!clock.storingEnded || FramesWaitInCarry()) {
               state.SkipWithError("the batch ended with frames waiting");
               return 0.0;
             }
             longestUnreadMs = std::max(longestUnreadMs, clock.LongestUnreadMs());
-            const double seconds = Ms(*clock.firstPause - start) / 1000;
+            const double seconds = Ms(*clock.storingEnded - start) / 1000;
             storingSeconds += seconds;
             return seconds;
           },
