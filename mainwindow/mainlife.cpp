@@ -145,10 +145,14 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 
 void Tfrmmain::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
-  try {
-    AdjustForm(this);
-  } catch (const std::exception&) {
-  }
+  // Once the paint is done: a restart may store what waits, a slice at a time with the events in
+  // between, and ask the user first, neither of which belongs inside a paint.
+  QTimer::singleShot(0, this, [this] {
+    try {
+      AdjustForm(this);
+    } catch (const std::exception&) {
+    }
+  });
 }
 
 void Tfrmmain::resizeEvent(QResizeEvent* event) {

@@ -137,6 +137,19 @@ TEST_F(MainWindowLife, ShowingStartsTheClockAndAThirtySecondSpanOnTheLiveCharts)
   EXPECT_EQ(LastScreenWidth, 800) << "painting found the screen unchanged";
 }
 
+TEST_F(MainWindowLife, APaintThatFindsANewScreenSizeRestartsOnceThePaintIsDone) {
+  RecordingDialogs dialogs;
+  Create();
+  window_->show();
+  QCoreApplication::processEvents();
+  SetScreenSize(QSize(1024, 768));
+  window_->repaint();
+  EXPECT_FALSE(QFile::exists(ScreenIniPath())) << "nothing of the restart runs inside the paint";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QFile::exists(ScreenIniPath()));
+  EXPECT_EQ(StopRequested, 1);
+}
+
 TEST_F(MainWindowLife, RestoringTheMinimizedWindowIsNoNewShowing) {
   Create();
   window_->show();
