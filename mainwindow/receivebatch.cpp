@@ -169,6 +169,16 @@ void StageAndStore(Tfrmmain& frmmain, double sliceEnd) {
   DecodeStagedBytes(bytes, arrivals, sliceEnd);
 }
 
+// The end of storing in a batch, or in a retry: a failure is reported once (the Chinese edition
+// passes over it); storing everything makes the next failure a new one.
+void ReportBatchOutcome(const std::exception_ptr& failure) {
+  if (!failure) {
+    StoreFailureReported = 0;
+  } else if (CurrentEdition() != Edition::Chinese) {
+    ReportStoreFailureOnce(failure);
+  }
+}
+
 // How reading and storing ended.
 enum class Storing {
   Ended,            // nothing complete waits, or storing failed
@@ -185,10 +195,12 @@ Storing ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failur
     ReadWaitingBytes(frmmain);
     try {
       StageAndStore(frmmain, StartSlice());
-    } catch (const std::exception& error) {
+    } catch (const StagingFolderError&) {
       failure = std::current_exception();
-      const bool noFolder = dynamic_cast<const StagingFolderError*>(&error) != nullptr;
-      return atStart && first && noFolder ? Storing::NoStagingFolder : Storing::Ended;
+      return atStart && first ? Storing::NoStagingFolder : Storing::Ended;
+    } catch (const std::exception&) {
+      failure = std::current_exception();
+      return Storing::Ended;
     }
     if (!FramesWaitInCarry()) return Storing::Ended;
     QCoreApplication::processEvents();
@@ -239,12 +251,7 @@ void ReadAndEndBatch(Tfrmmain& frmmain, bool atStart) {
   StagingFileNo = 0;
   BatchStarted = 0;
   MonitorRunning = 0;
-  if (CurrentEdition() == Edition::Chinese) failure = nullptr;
-  if (failure) {
-    ReportStoreFailureOnce(failure);
-  } else {
-    StoreFailureReported = 0;
-  }
+  ReportBatchOutcome(failure);
 }
 
 // While frames wait and nothing has stored for some seconds (the meter is silent, or the link is
@@ -259,14 +266,9 @@ void RetryStoringWaitingFrames(Tfrmmain& frmmain) {
   // modes in it.
   QLabel& status = *frmmain.Controls().Label83;
   const QString text = status.text();
-  std::exception_ptr failure = StoreWaitingFrames(frmmain, QEventLoop::AllEvents);
+  const std::exception_ptr failure = StoreWaitingFrames(frmmain, QEventLoop::AllEvents);
   status.setText(text);
-  if (CurrentEdition() == Edition::Chinese) failure = nullptr;
-  if (failure) {
-    ReportStoreFailureOnce(failure);
-  } else {
-    StoreFailureReported = 0;
-  }
+  ReportBatchOutcome(failure);
 }
 
 }  // namespace
