@@ -1,36 +1,52 @@
-// The whole program folder on a small file system that fills up, with blocks of 1 KB (as
-// mkfs.ext4 makes them on any file system under 512 MB) and of 4 KB: while the disk is full the
-// program keeps every frame that comes, once there is room it stores each of them once, in order,
-// and the disk never brings it down. It needs root and loop devices to mount the file system, and
-// is skipped where they are not at hand.
+// The whole program folder on a small file system that fills up: ext4 with blocks of 1 KB (as
+// mkfs.ext4 makes them on any file system under 512 MB) and of 4 KB, and ext2, which makes sparse
+// files and cannot allocate ahead: while the disk is full the program keeps every frame that
+// comes, once there is room it stores each of them once, in order, and the disk never brings it
+// down. It needs root and loop devices to mount the file system, and is skipped where they are not
+// at hand.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include <ostream>
 #include <tuple>
 
 #include "link/framescanner.h"
 #include "platform/programfolder.h"
+#include "support/databasepeer.h"
 #include "support/framebuilder.h"
-#include "support/plainsqlite.h"
 #include "support/receivebatchfixture.h"
 #include "support/smalldisk.h"
 
 namespace {
 
-class SmallDiskTest : public testing::TestWithParam<std::tuple<EditionTexts, int>> {
- protected:
-  const EditionTexts& texts = std::get<0>(GetParam());
-  SmallDisk disk{std::get<1>(GetParam())};
+struct FileSystem {
+  const char* type;
+  int blockSize;
 };
 
-std::string SmallDiskName(const testing::TestParamInfo<std::tuple<EditionTexts, int>>& info) {
-  return (std::get<0>(info.param).edition == Edition::English ? "English" : "Chinese") +
-         std::string("_") + std::to_string(std::get<1>(info.param)) + "ByteBlocks";
+void PrintTo(const FileSystem& fileSystem, std::ostream* out) {
+  *out << fileSystem.type << " " << fileSystem.blockSize;
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndBlocks, SmallDiskTest,
+class SmallDiskTest : public testing::TestWithParam<std::tuple<EditionTexts, FileSystem>> {
+ protected:
+  const EditionTexts& texts = std::get<0>(GetParam());
+  SmallDisk disk{QString::fromLatin1(std::get<1>(GetParam()).type),
+                 std::get<1>(GetParam()).blockSize};
+};
+
+std::string SmallDiskName(
+    const testing::TestParamInfo<std::tuple<EditionTexts, FileSystem>>& info) {
+  const FileSystem& fileSystem = std::get<1>(info.param);
+  return (std::get<0>(info.param).edition == Edition::English ? "English" : "Chinese") +
+         std::string("_") + fileSystem.type + "_" + std::to_string(fileSystem.blockSize) +
+         "ByteBlocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndFileSystems, SmallDiskTest,
                          testing::Combine(testing::Values(English, Chinese),
-                                          testing::Values(1024, 4096)),
+                                          testing::Values(FileSystem{"ext4", 1024},
+                                                          FileSystem{"ext4", 4096},
+                                                          FileSystem{"ext2", 1024})),
                          SmallDiskName);
 
 TEST_P(SmallDiskTest, AFullDiskKeepsEveryFrameUntilThereIsRoom) {
@@ -59,11 +75,9 @@ TEST_P(SmallDiskTest, AFullDiskKeepsEveryFrameUntilThereIsRoom) {
   EXPECT_EQ(w.dialogs.errors.size(), texts.edition == Edition::English ? 1u : 0u)
       << w.dialogs.errors.join(QLatin1Char('\n')).toStdString();
   // Another program reads the database while this one holds it.
-  PlainSqlite reader(ProgramPath(QStringLiteral("\\data\\K441data.mdb")));
-  sqlite3_stmt* count = reader.Prepare(QStringLiteral("SELECT count(*) FROM power"));
-  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(count, 0), sent);
-  sqlite3_finalize(count);
+  EXPECT_EQ(DatabasePeer::Count(ProgramPath(QStringLiteral("\\data\\K441data.mdb")),
+                                QStringLiteral("power")),
+            sent);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-SmallDisk::SmallDisk(int blockSize, int megabytes) {
+SmallDisk::SmallDisk(const QString& type, int blockSize, int megabytes) {
   if (geteuid() != 0) {
     whyNot_ = QStringLiteral("mounting a file system needs root");
     return;
@@ -38,7 +38,7 @@ SmallDisk::SmallDisk(int blockSize, int megabytes) {
     return;
   }
   file.close();
-  whyNot_ = Run(QStringLiteral("mkfs.ext4"),
+  whyNot_ = Run(QStringLiteral("mkfs.") + type,
                 {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-m"),
                  QStringLiteral("0"), QStringLiteral("-b"), QString::number(blockSize), image});
   if (whyNot_.isEmpty()) {

@@ -3,13 +3,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A small file system of its own, as on a USB stick or a small partition: an ext4 image with the
-// block size asked for (mkfs.ext4 gives 1 KB blocks to any file system under 512 MB), mounted from
-// a loop device in a temporary folder while the object lives. Making and mounting it needs root and
-// loop devices; where they are not at hand, IsMounted() is false and WhyNot() tells why.
+// A small file system of its own, as on a USB stick or a small partition: an image of the type
+// ("ext4", "ext2") and block size asked for (mkfs.ext4 gives 1 KB blocks to any file system under
+// 512 MB), mounted from a loop device in a temporary folder while the object lives. Making and
+// mounting it needs root and loop devices; where they are not at hand, IsMounted() is false and
+// WhyNot() tells why.
 class SmallDisk {
  public:
-  explicit SmallDisk(int blockSize, int megabytes = 16);
+  SmallDisk(const QString& type, int blockSize, int megabytes = 16);
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
