@@ -70,9 +70,7 @@ void CountCarry() {
 // says, and leaves what it did not decode in the carry.
 void Scan(std::vector<std::uint8_t> buffer, int count, ArrivalTimes arrivals, double sliceEnd) {
   count = std::clamp(count, 0, static_cast<int>(buffer.size()));
-  FrameCarry.clear();
-  FrameCarryArrivals.Clear();
-  CountCarry();
+  DropCarry();
   const auto carryFrom = [&](int start) {
     buffer.resize(count);
     buffer.erase(buffer.begin(), buffer.begin() + start);
@@ -142,6 +140,12 @@ void DiscardUnfinishedFrame() {
   const int end = WalkFrames(FrameCarry, CarryLength(), [](int, int) { return true; });
   FrameCarry.resize(end);
   FrameCarryArrivals.Fit(end);
+  CountCarry();
+}
+
+void DropCarry() {
+  FrameCarry.clear();
+  FrameCarryArrivals.Clear();
   CountCarry();
 }
 

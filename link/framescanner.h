@@ -34,6 +34,9 @@ int WaitingFrameCount();
 // an unfinished frame from before could only be completed with the bytes of another one.
 void DiscardUnfinishedFrame();
 
+// Forgets every byte of the carry: the program closes, and what could not be stored goes with it.
+void DropCarry();
+
 // The staging file "\system\test" + number + ".xx" in the program folder, as a native path.
 QString StagingFile(int number);
 

@@ -122,6 +122,10 @@ Tfrmmain::Tfrmmain(QWidget* parent)
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
+  StoringSlices = new QTimer(this);
+  StoringSlices->setObjectName(QStringLiteral("StoringSlices"));
+  StoringSlices->setSingleShot(true);
+  StoringSlices->setInterval(0);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   PopupMenu1->addActions({ui_->N11, ui_->N16});
@@ -272,6 +276,7 @@ void Tfrmmain::BindEvents() {
   onMenu(ui_->N16, &Tfrmmain::N16Click);
   for (QAction* port : ui_->N15->actions()) onMenu(port, &Tfrmmain::COM1Click);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
+  connect(StoringSlices, &QTimer::timeout, this, &Tfrmmain::StoringSlicesTimer);
   connect(MSComm2, &TMSComm::OnComm, this, &Tfrmmain::MSComm2Comm);
   connect(MSComm2, &TMSComm::PortOpened, this, [] { DiscardUnfinishedFrame(); });
   // The device went away: Stop decodes what it sent before and shows the link stopped.
@@ -346,6 +351,7 @@ void Tfrmmain::BitBtn31Click() { ::BitBtn31Click(*this); }
 void Tfrmmain::BitBtn2Click() { ::BitBtn2Click(*this); }
 void Tfrmmain::COM1Click() { ::COM1Click(*this, qobject_cast<QAction*>(sender())); }
 void Tfrmmain::Timer1Timer() { ::Timer1Timer(*this); }
+void Tfrmmain::StoringSlicesTimer() { ::StoreNextSlice(*this); }
 void Tfrmmain::MSComm2Comm() { ::MSComm2Comm(*this); }
 
 void Tfrmmain::BitBtn9Click() { ::BitBtn9Click(*this); }

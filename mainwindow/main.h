@@ -57,6 +57,9 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
   TDataSource* DataSource12 = nullptr;
   TMSComm* MSComm2 = nullptr;
   QTimer* Timer1 = nullptr;
+  // Runs the next slice of storing what waits while the link is stopped, once the window's events
+  // have run (Timer1Timer starts it).
+  QTimer* StoringSlices = nullptr;
   // The tray icon, made at the first minimizing, and its menu: N11 "Show", N16 "Exit".
   QSystemTrayIcon* TrayIcon1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
@@ -84,6 +87,7 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
   void BitBtn2Click();
   void COM1Click();
   void Timer1Timer();
+  void StoringSlicesTimer();
   void MSComm2Comm();
 
   void BitBtn9Click();
@@ -144,9 +148,6 @@ class Tfrmmain : public QMainWindow, private RestartingWindow {
 
   void BindGridsAndFields();
   void Minimized();
-  // Opens the port again after a close that did not complete; a port that fails to open shows the
-  // link stopped.
-  void ResumeMonitoring();
 
   const std::unique_ptr<Ui_Tfrmmain> ui_;
   std::unique_ptr<ListBoxLineBuffer> stagingLines_;

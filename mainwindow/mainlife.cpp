@@ -12,6 +12,7 @@
 #include "link/databasefun.h"
 #include "link/datastruct.h"
 #include "link/edition.h"
+#include "link/framescanner.h"
 #include "link/livetables.h"
 #include "link/settings.h"
 #include "mainwindow/clientfit.h"
@@ -19,7 +20,6 @@
 #include "mainwindow/harmonicselection.h"
 #include "mainwindow/main.h"
 #include "mainwindow/mainwindowdisplay.h"
-#include "mainwindow/receivetexts.h"
 #include "mainwindow/waitingframes.h"
 #include "mainwindow/windowsettings.h"
 #include "platform/dbgrid.h"
@@ -194,19 +194,19 @@ void Tfrmmain::N13Click() { close(); }
 void Tfrmmain::N16Click() { close(); }
 
 void Tfrmmain::closeEvent(QCloseEvent* event) {
-  const bool restarting = QFile::exists(ScreenIniPath());
-  // The restart asked already.
-  if (!restarting && !::ConfirmClosing(*this)) {
-    event->ignore();
-    return;
-  }
-  const bool monitoring = MSComm2->PortOpen();
-  CloseSerialPort();
-  if (restarting) {
-    // A batch that waits runs on inside this handler's caller: it must leave its loop, or the
-    // message loop that the closing ends never gets back control and the program never ends.
+  if (QFile::exists(ScreenIniPath())) {
+    // The restart asked already, and closed the link. A batch that waits runs on inside this
+    // handler's caller: it must leave its loop, or the message loop that the closing ends never
+    // gets back control and the program never ends.
+    CloseSerialPort();
     StopRequested = 1;
     event->accept();
+    return;
+  }
+  // From here on the port takes nothing more from the line, but stays open: a close that does not
+  // complete lets it go on, and no frame is cut.
+  if (!::ConfirmClosing(*this)) {
+    event->ignore();
     return;
   }
   const QString status = ui_->Label83->text();
@@ -226,21 +226,16 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     } catch (const std::exception& error) {
       // The window stays open, and the program goes on as it was: monitoring, if it was.
       ui_->Label83->setText(status);
-      if (monitoring) ResumeMonitoring();
+      MSComm2->ResumeIntake();
       CurrentDialogs().ShowError(QString::fromUtf8(error.what()));
       event->ignore();
       return;
     }
   }
+  // What could not be stored goes with the program: nothing is stored once the tables were
+  // emptied.
+  MSComm2->SetPortOpen(false);
+  DropCarry();
   StopRequested = 1;
   event->accept();
-}
-
-void Tfrmmain::ResumeMonitoring() {
-  try {
-    MSComm2->SetPortOpen(true);
-  } catch (const PortOpenError&) {
-    ui_->Label75->setText(MonitorStoppedText());
-    ui_->Led1->SetActive(false);
-  }
 }

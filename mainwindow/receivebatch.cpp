@@ -191,6 +191,7 @@ enum class Storing {
 // has just opened the port, a staging folder that cannot be made stops the link: nothing has been
 // received yet to keep monitoring for.
 Storing ReadAndStore(Tfrmmain& frmmain, bool atStart, std::exception_ptr& failure) {
+  const StoringScope storing;
   for (bool first = true;; first = false) {
     ReadWaitingBytes(frmmain);
     try {
@@ -254,21 +255,40 @@ void ReadAndEndBatch(Tfrmmain& frmmain, bool atStart) {
   ReportBatchOutcome(failure);
 }
 
+// One slice of storing what waits while the link is stopped; while frames still wait, the next
+// slice is due once the window's events have run. A click (Start, a port, closing) thus runs
+// between two slices, never inside one, and storing ends once another has started, or the link.
+void StoreSliceWhileStopped(Tfrmmain& frmmain) {
+  if (StoringRuns() || frmmain.MSComm2->PortOpen() || !FramesWaitInCarry()) return;
+  // The status line goes on saying what the link shows once the decoders have shown their modes
+  // in it.
+  QLabel& status = *frmmain.Controls().Label83;
+  const QString text = status.text();
+  const std::exception_ptr failure = StoreSlice();
+  const bool more = !failure && FramesWaitInCarry();
+  if (!failure && !more) ShowFirstStoredRecord(frmmain);
+  status.setText(text);
+  if (more) {
+    frmmain.StoringSlices->start();
+    return;
+  }
+  ReportBatchOutcome(failure);
+}
+
 // While frames wait and nothing has stored for some seconds (the meter is silent, or the link is
-// stopped), storing is tried again.
+// stopped), storing is tried again, one storing at a time. Nothing is stored while closing asks
+// whether to lose what waits.
 void RetryStoringWaitingFrames(Tfrmmain& frmmain) {
-  if (CurrentClock().TickCount() - LastStoreTick < StoreRetryMs || !FramesWaitInCarry()) return;
-  if (frmmain.MSComm2->PortOpen()) {
+  const TMSComm& comm = *frmmain.MSComm2;
+  if (comm.IntakeHeld() || frmmain.StoringSlices->isActive() ||
+      CurrentClock().TickCount() - LastStoreTick < StoreRetryMs || !FramesWaitInCarry()) {
+    return;
+  }
+  if (comm.PortOpen()) {
     StartBatchUnlessOneRuns(frmmain);
     return;
   }
-  // The link is stopped, and the status line goes on saying so once the decoders have shown their
-  // modes in it.
-  QLabel& status = *frmmain.Controls().Label83;
-  const QString text = status.text();
-  const std::exception_ptr failure = StoreWaitingFrames(frmmain, QEventLoop::AllEvents);
-  status.setText(text);
-  ReportBatchOutcome(failure);
+  StoreSliceWhileStopped(frmmain);
 }
 
 }  // namespace
@@ -355,6 +375,10 @@ void BitBtn2Click(Tfrmmain& frmmain) {
     ShowReadyToStart(frmmain);
     ReportStoreFailureOnce(failure);
   });
+}
+
+void StoreNextSlice(Tfrmmain& frmmain) {
+  RunHandler([&] { StoreSliceWhileStopped(frmmain); });
 }
 
 void Timer1Timer(Tfrmmain& frmmain) {

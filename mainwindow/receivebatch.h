@@ -42,5 +42,9 @@ void BitBtn2Click(Tfrmmain& frmmain);
 // The one-second clock: shows the time; the first tick empties the staging folder (and reports one
 // that cannot be made again). While frames wait to be stored and nothing has stored for some
 // seconds, it tries again: while the port is open through a batch, as a comm event would start
-// one; else directly, reporting a failure as a batch does.
+// one; else a slice at a time (StoreNextSlice), reporting a failure as a batch does.
 void Timer1Timer(Tfrmmain& frmmain);
+
+// The next slice of storing what waits while the link is stopped, which the clock began; it runs
+// from the window's events, as a clock tick does.
+void StoreNextSlice(Tfrmmain& frmmain);

@@ -20,6 +20,8 @@ void CarryPortBytes(const QByteArray& bytes, const ArrivalTimes& arrivals) {
   CarryBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), arrivals);
 }
 
+int storingNow = 0;
+
 QString Reason(const std::exception_ptr& failure) {
   try {
     if (failure) std::rethrow_exception(failure);
@@ -36,13 +38,26 @@ double StartSlice() {
   return LastStoreTick + SliceMs;
 }
 
+StoringScope::StoringScope() { ++storingNow; }
+
+StoringScope::~StoringScope() { --storingNow; }
+
+bool StoringRuns() { return storingNow > 0; }
+
+std::exception_ptr StoreSlice() {
+  const StoringScope storing;
+  try {
+    DecodeStagedBytes({}, {}, StartSlice());
+  } catch (const std::exception&) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
 std::exception_ptr StoreWaitingFrames(Tfrmmain& frmmain, QEventLoop::ProcessEventsFlags between) {
+  const StoringScope storing;
   while (FramesWaitInCarry()) {
-    try {
-      DecodeStagedBytes({}, {}, StartSlice());
-    } catch (const std::exception&) {
-      return std::current_exception();
-    }
+    if (std::exception_ptr failure = StoreSlice()) return failure;
     if (FramesWaitInCarry()) QCoreApplication::processEvents(between);
   }
   ShowFirstStoredRecord(frmmain);
@@ -83,15 +98,15 @@ std::exception_ptr CloseLink(Tfrmmain& frmmain, const std::function<void()>& ste
 
 bool ConfirmClosing(Tfrmmain& frmmain) {
   TMSComm& comm = *frmmain.MSComm2;
-  if (comm.PortOpen()) {
-    ArrivalTimes arrivals;
-    const QByteArray bytes = comm.Input(comm.InBufferCount(), &arrivals);
-    CarryPortBytes(bytes, arrivals);
-  }
+  ArrivalTimes arrivals;
+  const QByteArray bytes = comm.HoldTakingInput(&arrivals);
+  CarryPortBytes(bytes, arrivals);
   const std::exception_ptr failure =
       StoreWaitingFrames(frmmain, QEventLoop::ExcludeUserInputEvents);
   const int waiting = WaitingFrameCount();
   if (waiting == 0) return true;
   StoreFailureReported = 1;
-  return CurrentDialogs().Confirm(ClosingLosesFramesQuestion(waiting, Reason(failure)));
+  if (CurrentDialogs().Confirm(ClosingLosesFramesQuestion(waiting, Reason(failure)))) return true;
+  comm.ResumeIntake();
+  return false;
 }

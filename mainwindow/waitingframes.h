@@ -19,6 +19,20 @@ inline constexpr double StoreRetryMs = 3000;
 // Where a slice of storing that begins now ends, on the clock's tick count; notes that storing ran.
 double StartSlice();
 
+// Storing what came from the port runs while one lives: a batch's, a close's or a retry's. The
+// clock's retry starts none inside another, whose slices let the window's events run.
+class StoringScope {
+ public:
+  StoringScope();
+  ~StoringScope();
+  StoringScope(const StoringScope&) = delete;
+  StoringScope& operator=(const StoringScope&) = delete;
+};
+bool StoringRuns();
+
+// Stores one slice of what waits in the carry; returns the failure.
+std::exception_ptr StoreSlice();
+
 // Stores what waits in the carry, a slice at a time, letting the window's events that the flags
 // allow run between slices, until no complete frame waits or storing fails; returns the failure.
 // Shows the first stored record when stored records came.
@@ -40,9 +54,11 @@ void ReportStoreFailureOnce(const std::exception_ptr& failure);
 // its steps are done. The Chinese edition passes over a failure to store.
 std::exception_ptr CloseLink(Tfrmmain& frmmain, const std::function<void()>& steps = {});
 
-// Before closing or the restart ends the link: what waits at the port goes behind the carry, the
-// port staying open, and what waits is stored. When received frames still cannot be stored, the
-// user is told how many would be lost and asked whether to close anyway, in both editions; the
-// question is the one message about that failure. Returns false when the user goes back: nothing
-// has changed, and monitoring goes on.
+// Before closing or the restart ends the link: every byte the port received goes behind the
+// carry, and the port, staying open, takes nothing more from the line (TMSComm::HoldTakingInput);
+// then what waits is stored. When received frames still cannot be stored, the user is told how many
+// would be lost and asked whether to close anyway, in both editions; the question is the one
+// message about that failure, and what Yes loses is what it says. Returns false when the user goes
+// back: the port takes what the line sent meanwhile, and monitoring goes on as before. Returns true
+// with the intake still held: a close that does not complete after all resumes it.
 bool ConfirmClosing(Tfrmmain& frmmain);

@@ -40,6 +40,7 @@ void TMSComm::SetCommPort(int port) {
 void TMSComm::SetPortOpen(bool open) {
   if (open == open_) return;
   quiet_.stop();
+  held_ = false;
   if (!open) {
     InReader([this] { reader_->Close(); });
     received_.Clear();
@@ -77,16 +78,34 @@ QByteArray TMSComm::Input(int count, ArrivalTimes* arrivals) {
   return bytes;
 }
 
-QByteArray TMSComm::CloseTakingInput(ArrivalTimes* arrivals) {
+template <typename Step>
+QByteArray TMSComm::TakeEverythingThen(ArrivalTimes* arrivals, Step step) {
   if (arrivals != nullptr) arrivals->Clear();
   if (!open_) return QByteArray();
-  InReader([this] {
+  quiet_.stop();
+  InReader([&] {
     reader_->TakeEverything();
-    reader_->Close();
+    step();
   });
-  const QByteArray bytes = TakeReceived(received_.Size(), arrivals);
+  return TakeReceived(received_.Size(), arrivals);
+}
+
+QByteArray TMSComm::CloseTakingInput(ArrivalTimes* arrivals) {
+  const QByteArray bytes = TakeEverythingThen(arrivals, [this] { reader_->Close(); });
   SetPortOpen(false);
   return bytes;
+}
+
+QByteArray TMSComm::HoldTakingInput(ArrivalTimes* arrivals) {
+  const QByteArray bytes = TakeEverythingThen(arrivals, [this] { reader_->Hold(); });
+  held_ = open_;
+  return bytes;
+}
+
+void TMSComm::ResumeIntake() {
+  if (!held_) return;
+  held_ = false;
+  InReader([this] { reader_->Resume(); });
 }
 
 QByteArray TMSComm::TakeReceived(qsizetype count, ArrivalTimes* arrivals) {

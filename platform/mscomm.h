@@ -54,8 +54,16 @@ class TMSComm : public QObject {
   // clock.
   QByteArray Input(int count, ArrivalTimes* arrivals = nullptr);
   // Closes the port and takes every byte it received up to the close: those waiting, and those
-  // that the port and the system still held back. A closed port gives nothing.
+  // that the port and the system still held back (of a sender that never pauses, what it sent
+  // within SerialReader's bounds). A closed port gives nothing; a held intake gives only what was
+  // taken before it was held.
   QByteArray CloseTakingInput(ArrivalTimes* arrivals = nullptr);
+  // Takes every byte received up to now, as CloseTakingInput does, and holds the intake, the port
+  // staying open: what arrives from then on waits in the port and the system, raising no comm
+  // event, until ResumeIntake; closing the port drops it.
+  QByteArray HoldTakingInput(ArrivalTimes* arrivals = nullptr);
+  void ResumeIntake();
+  bool IntakeHeld() const { return held_; }
 
  signals:
   void OnComm();
@@ -68,6 +76,9 @@ class TMSComm : public QObject {
 
  private:
   QByteArray TakeReceived(qsizetype count, ArrivalTimes* arrivals);
+  // Takes every byte received up to now, then runs the step in the reading thread.
+  template <typename Step>
+  QByteArray TakeEverythingThen(ArrivalTimes* arrivals, Step step);
   void BytesArrived();
   void LineQuiet();
   void RaiseComm();
@@ -82,6 +93,7 @@ class TMSComm : public QObject {
   QTimer quiet_;
   int commPort_ = FirstPort;
   bool open_ = false;
+  bool held_ = false;
   int opening_ = 0;  // counts the openings; the reader names the one it lost
   qint64 arrivedAtLastEvent_ = 0;
   mutable bool counted_ = false;  // the waiting bytes were counted since the last event

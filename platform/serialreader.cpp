@@ -1,5 +1,6 @@
 #include "platform/serialreader.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,7 @@ SerialReader::SerialReader(ReceivedBytesBuffer& buffer) : buffer_(buffer), port_
 
 QString SerialReader::Open(const QString& device, int opening) {
   opening_ = opening;
+  held_ = false;
   // The port takes no more from the system than the buffer could hold, so that a reader that is
   // not served leaves the rest where the system keeps it.
   port_.setReadBufferSize(buffer_.Room());
@@ -68,28 +70,48 @@ QString SerialReader::Open(const QString& device, int opening) {
   return port_.open(QIODevice::ReadOnly) ? QString() : port_.errorString();
 }
 
-void SerialReader::Close() { port_.close(); }
+void SerialReader::Close() {
+  port_.close();
+  held_ = false;
+}
 
 void SerialReader::TakeEverything() {
-  if (!port_.isOpen()) return;
+  if (!port_.isOpen() || held_) return;
   // The port reads without a bound now; each wait that finds bytes reads them (and hands the
-  // buffer what it has room for), until the system holds none.
+  // buffer what it has room for), until the system holds none or the bounds are reached.
   port_.setReadBufferSize(0);
-  while (port_.waitForReadyRead(0)) {
+  const qint64 before = port_.bytesAvailable();
+  QElapsedTimer reading;
+  reading.start();
+  while (port_.bytesAvailable() - before < TakeEverythingBytes &&
+         !reading.hasExpired(TakeEverythingMs) && port_.waitForReadyRead(0)) {
   }
   const QByteArray rest = port_.readAll();
   if (!rest.isEmpty()) buffer_.Append(rest);
+  BoundPortToRoom();
 }
 
 void SerialReader::TakeMore() {
-  if (!port_.isOpen()) return;
+  if (!port_.isOpen() || held_) return;
   MoveWaiting();
+  BoundPortToRoom();
+}
+
+void SerialReader::Hold() { held_ = true; }
+
+void SerialReader::Resume() {
+  held_ = false;
+  TakeMore();
+}
+
+void SerialReader::BoundPortToRoom() {
   // A port whose read buffer was full stops reading from the system; setting the size again lets
-  // it go on now that there is room.
+  // it go on once there is room.
   port_.setReadBufferSize(std::max<qsizetype>(1, buffer_.Room()));
 }
 
 void SerialReader::MoveWaiting() {
+  if (held_) return;
   const QByteArray bytes = port_.read(buffer_.Room());
   if (bytes.isEmpty()) return;
   buffer_.Append(bytes);
@@ -103,11 +125,11 @@ void SerialReader::Failed(QSerialPort::SerialPortError error) {
   if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !port_.isOpen()) {
     return;
   }
-  const QByteArray rest = port_.readAll();
+  const QByteArray rest = held_ ? QByteArray() : port_.readAll();
   if (!rest.isEmpty()) {
     buffer_.Append(rest);
     emit Arrived();
   }
-  port_.close();
+  Close();
   emit Lost(opening_);
 }

@@ -45,17 +45,28 @@ class SerialReader : public QObject {
   Q_OBJECT
 
  public:
+  // What TakeEverything reads from the system at most, in time and in bytes: far more than the
+  // system keeps for a serial line that is read as the bytes come, and a bound on a sender that
+  // never pauses.
+  static constexpr qint64 TakeEverythingMs = 250;
+  static constexpr qint64 TakeEverythingBytes = 256 * 1024;
+
   explicit SerialReader(ReceivedBytesBuffer& buffer);
 
   // Opens the device at 9600 baud, 8 data bits, no parity, 1 stop bit for reading. Returns an
   // empty text on success, else the reason.
   QString Open(const QString& device, int opening);
   void Close();
-  // Moves into the buffer, beyond its capacity if need be, every byte the port and the system hold
-  // for it now.
+  // Moves into the buffer, beyond its capacity if need be, what the port and the system hold for
+  // it: it reads until the system holds nothing, or until it has read for TakeEverythingMs or
+  // TakeEverythingBytes. Nothing while the intake is held.
   void TakeEverything();
   // Room was made in the buffer: moves what the reader held back.
   void TakeMore();
+  // Holds the intake: the bytes that arrive are no longer moved into the buffer and wait in the
+  // port and the system, until Resume; closing drops them.
+  void Hold();
+  void Resume();
 
  signals:
   // Bytes were appended to the buffer.
@@ -67,8 +78,11 @@ class SerialReader : public QObject {
  private:
   void MoveWaiting();
   void Failed(QSerialPort::SerialPortError error);
+  // The port reads from the system no more than the buffer has room for.
+  void BoundPortToRoom();
 
   ReceivedBytesBuffer& buffer_;
   QSerialPort port_;
   int opening_ = 0;
+  bool held_ = false;
 };

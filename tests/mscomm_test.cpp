@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "support/eventwait.h"
 #include "support/fastclock.h"
@@ -183,6 +185,35 @@ TEST_F(MSCommTest, CloseTakingInputTakesWhatWaitsAndWhatTheFullBufferHeldBack) {
   Send("new");
   ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() >= 3; }));
   EXPECT_EQ(comm_.Input(100), QByteArray("new"));
+}
+
+// A sender that never pauses (a fast USB device) cannot keep the close reading: it takes a bounded
+// amount beyond what waited, every byte once and in order, and returns.
+TEST_F(MSCommTest, CloseTakingInputReadsASenderThatNeverPausesWithinBounds) {
+  const auto patternAt = [](qint64 position) { return static_cast<char>(position % 251); };
+  comm_.SetPortOpen(true);
+  std::atomic<bool> sending{true};
+  std::thread sender([&] {
+    qint64 sent = 0;
+    char chunk[4096];
+    while (sending) {
+      for (qint64 i = 0; i < static_cast<qint64>(sizeof chunk); ++i) chunk[i] = patternAt(sent + i);
+      // Again at once when the line takes nothing now, as a device that sends on its own does.
+      const ssize_t n = meter_->Write(chunk, sizeof chunk);
+      if (n > 0) sent += n;
+    }
+  });
+  ASSERT_TRUE(WaitFor([&] { return comm_.InBufferCount() == TMSComm::InBufferSize; }));
+  const QByteArray taken = comm_.CloseTakingInput();
+  sending = false;
+  sender.join();
+
+  EXPECT_FALSE(comm_.PortOpen());
+  EXPECT_GE(taken.size(), TMSComm::InBufferSize);
+  EXPECT_LT(taken.size(), 1 << 20);
+  qsizetype wrong = 0;
+  for (qsizetype i = 0; i < taken.size(); ++i) wrong += taken[i] != patternAt(i) ? 1 : 0;
+  EXPECT_EQ(wrong, 0) << "every byte once, in order";
 }
 
 TEST_F(MSCommTest, FailedOpenLeavesThePortClosed) {
