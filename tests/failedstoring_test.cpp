@@ -1,10 +1,12 @@
 // The receive batch when storing fails, as on a disk that fills: whatever the user does next,
 // every frame that arrived is stored exactly once, in order, and a failure is reported once.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
@@ -108,6 +110,44 @@ class FailedBatchTest : public ReceiveBatchTest {
     EXPECT_TRUE(Led1->Active());
     EXPECT_EQ(Label75->text(), Text(texts.monitoring));
     EXPECT_EQ(BatchStarted, 0);
+  }
+
+  // The meter sends more frames than the serial control's input buffer holds, numbered from first
+  // on; returns once the buffer is full and the rest waits in the port and the system, with the
+  // number of frames sent, or 0 when they did not all go. The caller holds the port's comm events
+  // back meanwhile.
+  int SendBeyondTheBuffer(const MeterPort& meter, int first) const {
+    const int frames = static_cast<int>(TMSComm::InBufferSize) / 95 + 12;
+    const Bytes bytes = NumberedFrames(first, first + frames - 1);
+    std::size_t written = 0;
+    const bool sent = WaitFor([&] {
+      while (written < bytes.size()) {
+        const ssize_t n = meter.Write(reinterpret_cast<const char*>(bytes.data()) + written,
+                                      bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+      }
+      return written == bytes.size() && window.MSComm2->InBufferCount() == TMSComm::InBufferSize;
+    });
+    return sent ? frames : 0;
+  }
+  // Frames wait in the carry after Stop, and there is room again: 4 stored, 8 waiting. Each slice
+  // of storing then ends after its first frame, and the clock's retry is due.
+  void FramesWaitWhileStopped() {
+    w.Start();
+    FillDisk();
+    ASSERT_TRUE(SendIntoAFailingBatch(1, 12));
+    BitBtn2->click();
+    MakeRoom();
+    w.clock.tickStep = static_cast<qint64>(SliceMs);
+    w.clock.Advance(static_cast<qint64>(StoreRetryMs));
+  }
+  qint64 CommittedRows(const char* table) {
+    sqlite3_stmt* count =
+        disk.Prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+    const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+    sqlite3_finalize(count);
+    return rows;
   }
 
   NumberedKind kind = LivePower;
@@ -499,25 +539,13 @@ TEST_P(FailedBatchTest, StopAndAChangeOfPortTakeEveryByteThePortReceived) {
   int sent = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // More than the serial control's input buffer holds: the rest waits in the port and the
-    // system.
-    const int frames = static_cast<int>(TMSComm::InBufferSize) / 95 + 12;
-    const Bytes bytes = NumberedFrames(sent + 1, sent + frames);
-    std::size_t written = 0;
     {
       const QSignalBlocker held(window.MSComm2);
-      ASSERT_TRUE(WaitFor([&] {
-        while (written < bytes.size()) {
-          const ssize_t n = c.meter->Write(reinterpret_cast<const char*>(bytes.data()) + written,
-                                           bytes.size() - written);
-          if (n <= 0) break;
-          written += static_cast<std::size_t>(n);
-        }
-        return written == bytes.size() && window.MSComm2->InBufferCount() == TMSComm::InBufferSize;
-      }));
+      const int frames = SendBeyondTheBuffer(*c.meter, sent + 1);
+      ASSERT_GT(frames, 0);
+      sent += frames;
       c.close();
     }
-    sent += frames;
     ExpectEveryFrameOnce(sent, 0);
   }
 }
@@ -567,6 +595,13 @@ TEST_P(FailedBatchTest, AClosingThatCannotEmptyTheTablesLeavesMonitoringAsItWas)
       QStringLiteral("CREATE TRIGGER kept BEFORE DELETE ON power "
                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
   const QString status = Label83->text();
+  // The fifth frame comes in two parts, one before the closing and one after it.
+  const Bytes frames = NumberedFrames(5, 8);
+  const auto half = frames.begin() + 40;
+  {
+    const QSignalBlocker held(window.MSComm2);
+    ASSERT_TRUE(w.SendToPort(Bytes(frames.begin(), half)));
+  }
   EXPECT_FALSE(window.close());
   EXPECT_EQ(w.dialogs.errors.size(), 1) << "in both editions";
   EXPECT_TRUE(w.dialogs.questions.isEmpty());
@@ -575,7 +610,7 @@ TEST_P(FailedBatchTest, AClosingThatCannotEmptyTheTablesLeavesMonitoringAsItWas)
   EXPECT_TRUE(BitBtn5->isEnabled());
   EXPECT_EQ(StopRequested, 0);
   disk.Exec(QStringLiteral("DROP TRIGGER kept"));
-  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(5, 8)));
+  ASSERT_TRUE(w.SendInOneBatch(Bytes(half, frames.end())));
   ExpectEveryFrameOnce(8, 1, 1);
 }
 
@@ -601,6 +636,88 @@ TEST_P(FailedBatchTest, TheRestartAsksFirstWhenFramesCannotBeStored) {
   EXPECT_TRUE(w.dialogs.errors.isEmpty());
   EXPECT_FALSE(window.MSComm2->PortOpen());
   EXPECT_TRUE(QFile::exists(ScreenIniPath()));
+}
+
+// The question counts every frame the port received: those that wait to be stored, and those that
+// the control's buffer could not hold and the port and the system kept. While it is open the port
+// takes nothing more: going back, the port takes what came meanwhile, and closing loses just what
+// it said.
+TEST_P(FailedBatchTest, TheQuestionBeforeClosingCountsWhatClosingLoses) {
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 1);
+  const auto count = [](const QString& question) {
+    return QRegularExpression(QStringLiteral("\\d+")).match(question).captured().toInt();
+  };
+  w.Start();
+  int sent = 0;
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closing" : "going back");
+    FillDisk(sent + 4);
+    ASSERT_TRUE(SendIntoAFailingBatch(sent + 1, sent + 12));
+    const int stored = sent + 4;
+    sent += 12;
+    int beyond = 0;
+    {
+      const QSignalBlocker held(window.MSComm2);
+      beyond = SendBeyondTheBuffer(w.meter, sent + 1);
+      ASSERT_GT(beyond, 0);
+      sent += beyond;
+    }
+    w.dialogs.confirmAnswer = close;
+    w.dialogs.whileOpen = [&] { w.meter.Send(NumberedFrames(sent + 1, sent + 4)); };
+    EXPECT_EQ(window.close(), close);
+    w.dialogs.whileOpen = nullptr;
+    ASSERT_FALSE(w.dialogs.questions.isEmpty());
+    EXPECT_EQ(count(w.dialogs.questions.last()), 8 + beyond);
+    if (close) {
+      EXPECT_EQ(NumbersIn(Table(), kind.column), Numbered(1, stored));
+      EXPECT_FALSE(window.MSComm2->PortOpen());
+      break;
+    }
+    // Back to monitoring, with room again: what waited and what came meanwhile is stored.
+    ExpectMonitoring();
+    MakeRoom();
+    sent += 4;
+    ASSERT_TRUE(WaitFor([&] { return Table().RecordCount() == sent; }));
+    ExpectEveryFrameOnce(sent, 1);
+  }
+}
+
+// The clock's retry while the link is stopped stores a slice at a time; Start between two slices
+// runs a batch that stores the rest, and the status line says what the link does.
+TEST_P(FailedBatchTest, StartDuringTheRetryOfAStoppedLink) {
+  FramesWaitWhileStopped();
+  QTimer::singleShot(0, &window, [this] { w.Start(); });
+  window.Timer1Timer();
+  EXPECT_EQ(Table().RecordCount(), 5) << "the retry's first slice";
+  ASSERT_TRUE(WaitFor([&] {
+    return !FramesWaitInCarry() && MonitorRunning == 0 && !window.StoringSlices->isActive();
+  }));
+  ExpectEveryFrameOnce(12, 2);
+  ExpectMonitoring();
+  EXPECT_EQ(Label83->text(), Text(texts.batchEnd));
+  ASSERT_TRUE(w.SendInOneBatch(NumberedFrames(13, 16)));
+  ExpectEveryFrameOnce(16, 2);
+}
+
+// Closing between two slices of the retry, the tables emptied: the frames that could not be
+// stored go with the program, and no row comes after the emptying.
+TEST_P(FailedBatchTest, ClosingDuringTheRetryOfAStoppedLinkEmptiesTheTablesForGood) {
+  SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 0);
+  FramesWaitWhileStopped();
+  // Room for two more, then full again.
+  FillDisk(6);
+  bool closed = false;
+  QTimer::singleShot(0, &window, [&] { closed = window.close(); });
+  window.Timer1Timer();
+  ASSERT_TRUE(WaitFor([&] { return closed && !window.StoringSlices->isActive(); }));
+  ASSERT_EQ(w.dialogs.questions.size(), 1);
+  EXPECT_TRUE(w.dialogs.questions[0].contains(QLatin1Char('6')));
+  // The clock goes on until the program ends.
+  w.clock.Advance(static_cast<qint64>(StoreRetryMs));
+  window.Timer1Timer();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CommittedRows(kind.table), 0);
+  EXPECT_FALSE(FramesWaitInCarry());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalBlocker>
 #include <cstdlib>
@@ -201,6 +202,32 @@ TEST_P(ReceiveBatchTest, AWaitingStagingFilesFramesAreStampedWithTheTimeItWasWri
   window.ADOTable1->First();
   const QDateTime stamp = window.ADOTable1->FieldByName(QStringLiteral("rq"))->AsDateTime();
   EXPECT_LE(std::abs(written.msecsTo(stamp)), 1000) << stamp.toString().toStdString();
+}
+
+// The bytes wait half a second at the port before a batch takes them: each row carries the moment
+// its frame came, not the moment it was taken.
+TEST_P(ReceiveBatchTest, FramesTakenLaterAreStampedWithTheMomentTheyCame) {
+  w.Start();
+  const qint64 beforeSent = w.clock.Now().toMSecsSinceEpoch();
+  qint64 arrived = 0;
+  {
+    const QSignalBlocker held(window.MSComm2);
+    ASSERT_TRUE(w.SendToPort(NumberedFrames(ModeBytes::Power, 1, 4)));
+    arrived = w.clock.Now().toMSecsSinceEpoch();
+    QElapsedTimer waiting;
+    waiting.start();
+    ASSERT_TRUE(WaitWithoutEvents([&] { return waiting.hasExpired(500); }));
+  }
+  window.MSComm2Comm();
+  ASSERT_EQ(Rows(window.ADOTable1), 4);
+  // Moments are counted in whole milliseconds on two clocks.
+  constexpr qint64 Slack = 2;
+  for (window.ADOTable1->First(); !window.ADOTable1->Eof(); window.ADOTable1->Next()) {
+    const qint64 stamp =
+        window.ADOTable1->FieldByName(QStringLiteral("rq"))->AsDateTime().toMSecsSinceEpoch();
+    EXPECT_GE(stamp, beforeSent - Slack);
+    EXPECT_LE(stamp, arrived + Slack) << "stamped " << stamp - arrived << " ms after it came";
+  }
 }
 
 TEST_P(ReceiveBatchTest, ErrorWhileDecodingTheBytesJustReadEndsTheBatchAndMonitoringGoesOn) {
