@@ -257,7 +257,8 @@ void ReadAndEndBatch(Tfrmmain& frmmain, bool atStart) {
 
 // One slice of storing what waits while the link is stopped; while frames still wait, the next
 // slice is due once the window's events have run. A click (Start, a port, closing) thus runs
-// between two slices, never inside one, and storing ends once another has started, or the link.
+// between two slices, never inside one; the slices end when another storing runs or the port is
+// open.
 void StoreSliceWhileStopped(Tfrmmain& frmmain) {
   if (StoringRuns() || frmmain.MSComm2->PortOpen() || !FramesWaitInCarry()) return;
   // The status line goes on saying what the link shows once the decoders have shown their modes
