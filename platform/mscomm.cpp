@@ -67,12 +67,12 @@ void TMSComm::SetPortOpen(bool open) {
 
 int TMSComm::InBufferCount() const {
   counted_ = true;
-  return open_ ? static_cast<int>(received_.Size()) : 0;
+  return open_ && !held_ ? static_cast<int>(received_.Size()) : 0;
 }
 
 QByteArray TMSComm::Input(int count, ArrivalTimes* arrivals) {
   if (arrivals != nullptr) arrivals->Clear();
-  if (!open_ || count <= 0) return QByteArray();
+  if (!open_ || held_ || count <= 0) return QByteArray();
   const QByteArray bytes = TakeReceived(count, arrivals);
   QMetaObject::invokeMethod(reader_, &SerialReader::TakeMore, Qt::QueuedConnection);
   return bytes;
@@ -81,7 +81,7 @@ QByteArray TMSComm::Input(int count, ArrivalTimes* arrivals) {
 template <typename Step>
 QByteArray TMSComm::TakeEverythingThen(ArrivalTimes* arrivals, Step step) {
   if (arrivals != nullptr) arrivals->Clear();
-  if (!open_) return QByteArray();
+  if (!open_ || held_) return QByteArray();
   quiet_.stop();
   InReader([&] {
     reader_->TakeEverything();

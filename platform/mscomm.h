@@ -47,20 +47,20 @@ class TMSComm : public QObject {
   // and closing a closed one do nothing. Closing drops the bytes still waiting.
   void SetPortOpen(bool open);
 
-  // The number of received bytes waiting to be read; 0 while closed.
+  // The number of received bytes waiting to be read; 0 while closed or held.
   int InBufferCount() const;
-  // Takes at most count waiting bytes, oldest first; bytes beyond them keep waiting. arrivals, when
-  // given, receives when each came from the line, in milliseconds since the epoch on the program's
-  // clock.
+  // Takes at most count waiting bytes, oldest first; bytes beyond them keep waiting. Nothing while
+  // closed or held. arrivals, when given, receives when each came from the line, in milliseconds
+  // since the epoch on the program's clock.
   QByteArray Input(int count, ArrivalTimes* arrivals = nullptr);
   // Closes the port and takes every byte it received up to the close: those waiting, and those
   // that the port and the system still held back (of a sender that never pauses, what it sent
-  // within SerialReader's bounds). A closed port gives nothing; a held intake gives only what was
-  // taken before it was held.
+  // within SerialReader's bounds). A closed port gives nothing, and so does a held intake: what
+  // came while it was held goes with the port.
   QByteArray CloseTakingInput(ArrivalTimes* arrivals = nullptr);
   // Takes every byte received up to now, as CloseTakingInput does, and holds the intake, the port
-  // staying open: what arrives from then on waits in the port and the system, raising no comm
-  // event, until ResumeIntake; closing the port drops it.
+  // staying open: what arrives from then on is received with its moment but not handed out (it
+  // raises no comm event, and InBufferCount is 0) until ResumeIntake; closing the port drops it.
   QByteArray HoldTakingInput(ArrivalTimes* arrivals = nullptr);
   void ResumeIntake();
   bool IntakeHeld() const { return held_; }

@@ -92,30 +92,38 @@ void SerialReader::TakeEverything() {
 }
 
 void SerialReader::TakeMore() {
-  if (!port_.isOpen() || held_) return;
+  if (!port_.isOpen()) return;
   MoveWaiting();
   BoundPortToRoom();
 }
 
-void SerialReader::Hold() { held_ = true; }
+void SerialReader::Hold() {
+  held_ = true;
+  BoundPortToRoom();
+}
 
 void SerialReader::Resume() {
   held_ = false;
+  if (buffer_.Size() > 0) emit Arrived();
   TakeMore();
+}
+
+qsizetype SerialReader::Room() const {
+  return held_ ? std::max<qsizetype>(0, HoldingCapacity - buffer_.Size()) : buffer_.Room();
 }
 
 void SerialReader::BoundPortToRoom() {
   // A port whose read buffer was full stops reading from the system; setting the size again lets
   // it go on once there is room.
-  port_.setReadBufferSize(std::max<qsizetype>(1, buffer_.Room()));
+  port_.setReadBufferSize(std::max<qsizetype>(1, Room()));
 }
 
-void SerialReader::MoveWaiting() {
-  if (held_) return;
-  const QByteArray bytes = port_.read(buffer_.Room());
+void SerialReader::MoveWaiting() { Keep(port_.read(Room())); }
+
+void SerialReader::Keep(const QByteArray& bytes) {
   if (bytes.isEmpty()) return;
   buffer_.Append(bytes);
-  emit Arrived();
+  if (!held_) emit Arrived();
 }
 
 void SerialReader::Failed(QSerialPort::SerialPortError error) {
@@ -125,11 +133,7 @@ void SerialReader::Failed(QSerialPort::SerialPortError error) {
   if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !port_.isOpen()) {
     return;
   }
-  const QByteArray rest = held_ ? QByteArray() : port_.readAll();
-  if (!rest.isEmpty()) {
-    buffer_.Append(rest);
-    emit Arrived();
-  }
+  Keep(port_.readAll());
   Close();
   emit Lost(opening_);
 }

@@ -39,8 +39,7 @@ class ReceivedBytesBuffer {
 
 // Reads a serial device on a thread of its own, so that bytes leave the system's buffer as they
 // come, also while the thread that takes them is busy: a device that goes away takes with it
-// only what the system still held. Lives in its reading thread; Open, Close and TakeMore are
-// called there.
+// only what the system still held. Lives in its reading thread, where its methods are called.
 class SerialReader : public QObject {
   Q_OBJECT
 
@@ -50,6 +49,8 @@ class SerialReader : public QObject {
   // never pauses.
   static constexpr qint64 TakeEverythingMs = 250;
   static constexpr qint64 TakeEverythingBytes = 256 * 1024;
+  // What the buffer holds at most while the intake is held: over an hour of a meter at 9600 baud.
+  static constexpr qsizetype HoldingCapacity = 4 * 1024 * 1024;
 
   explicit SerialReader(ReceivedBytesBuffer& buffer);
 
@@ -63,13 +64,13 @@ class SerialReader : public QObject {
   void TakeEverything();
   // Room was made in the buffer: moves what the reader held back.
   void TakeMore();
-  // Holds the intake: the bytes that arrive are no longer moved into the buffer and wait in the
-  // port and the system, until Resume; closing drops them.
+  // Holds the intake: the bytes that arrive still go into the buffer, up to HoldingCapacity, each
+  // with its moment, but are not announced until Resume.
   void Hold();
   void Resume();
 
  signals:
-  // Bytes were appended to the buffer.
+  // Bytes were appended to the buffer (or, at Resume, wait in it).
   void Arrived();
   // The device of the given opening went away; every byte received before is in the buffer and
   // the device is closed.
@@ -77,7 +78,11 @@ class SerialReader : public QObject {
 
  private:
   void MoveWaiting();
+  // Appends the bytes to the buffer and, unless the intake is held, says so.
+  void Keep(const QByteArray& bytes);
   void Failed(QSerialPort::SerialPortError error);
+  // What the buffer has room for now.
+  qsizetype Room() const;
   // The port reads from the system no more than the buffer has room for.
   void BoundPortToRoom();
 

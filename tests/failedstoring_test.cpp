@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -639,9 +640,9 @@ TEST_P(FailedBatchTest, TheRestartAsksFirstWhenFramesCannotBeStored) {
 }
 
 // The question counts every frame the port received: those that wait to be stored, and those that
-// the control's buffer could not hold and the port and the system kept. While it is open the port
-// takes nothing more: going back, the port takes what came meanwhile, and closing loses just what
-// it said.
+// the control's buffer could not hold and the port and the system kept. What comes while it is
+// open is kept aside: going back, it is stored with the moments it came, and closing loses just
+// what the question said.
 TEST_P(FailedBatchTest, TheQuestionBeforeClosingCountsWhatClosingLoses) {
   SysOptionFile().WriteInteger(QStringLiteral("data"), QStringLiteral("saveday"), 1);
   const auto count = [](const QString& question) {
@@ -663,7 +664,15 @@ TEST_P(FailedBatchTest, TheQuestionBeforeClosingCountsWhatClosingLoses) {
       sent += beyond;
     }
     w.dialogs.confirmAnswer = close;
-    w.dialogs.whileOpen = [&] { w.meter.Send(NumberedFrames(sent + 1, sent + 4)); };
+    // The meter sends four frames more; the user answers half a second later.
+    qint64 answered = 0;
+    w.dialogs.whileOpen = [&] {
+      w.meter.Send(NumberedFrames(sent + 1, sent + 4));
+      QElapsedTimer asking;
+      asking.start();
+      WaitWithoutEvents([&] { return asking.hasExpired(500); });
+      answered = w.clock.Now().toMSecsSinceEpoch();
+    };
     EXPECT_EQ(window.close(), close);
     w.dialogs.whileOpen = nullptr;
     ASSERT_FALSE(w.dialogs.questions.isEmpty());
@@ -679,6 +688,13 @@ TEST_P(FailedBatchTest, TheQuestionBeforeClosingCountsWhatClosingLoses) {
     sent += 4;
     ASSERT_TRUE(WaitFor([&] { return Table().RecordCount() == sent; }));
     ExpectEveryFrameOnce(sent, 1);
+    int number = 1;
+    for (Table().First(); !Table().Eof(); Table().Next(), ++number) {
+      if (number <= sent - 4) continue;
+      const qint64 stamp =
+          Table().FieldByName(QStringLiteral("rq"))->AsDateTime().toMSecsSinceEpoch();
+      EXPECT_LT(stamp, answered - 250) << "stamped " << answered - stamp << " ms before the answer";
+    }
   }
 }
 
