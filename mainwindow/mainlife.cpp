@@ -203,8 +203,8 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // From here on the port takes nothing more from the line, but stays open: a close that does not
-  // complete lets it go on, and no frame is cut.
+  // From here on what the port receives is kept aside, the port staying open: a close that does
+  // not complete hands it on, and no frame is cut.
   if (!::ConfirmClosing(*this)) {
     event->ignore();
     return;

@@ -55,10 +55,11 @@ void ReportStoreFailureOnce(const std::exception_ptr& failure);
 std::exception_ptr CloseLink(Tfrmmain& frmmain, const std::function<void()>& steps = {});
 
 // Before closing or the restart ends the link: every byte the port received goes behind the
-// carry, and the port, staying open, takes nothing more from the line (TMSComm::HoldTakingInput);
-// then what waits is stored. When received frames still cannot be stored, the user is told how many
-// would be lost and asked whether to close anyway, in both editions; the question is the one
-// message about that failure, and what Yes loses is what it says. Returns false when the user goes
-// back: the port takes what the line sent meanwhile, and monitoring goes on as before. Returns true
-// with the intake still held: a close that does not complete after all resumes it.
+// carry, and the port, staying open, holds its intake (TMSComm::HoldTakingInput): what the meter
+// sends from then on is kept aside. Then what waits is stored. When received frames still cannot be
+// stored, the user is told how many would be lost and asked whether to close anyway, in both
+// editions; the question is the one message about that failure, and what Yes loses is what it
+// says. Returns false when the user goes back: what was kept aside is handed on, and monitoring
+// goes on as before. Returns true with the intake still held: a close that does not complete after
+// all resumes it.
 bool ConfirmClosing(Tfrmmain& frmmain);
