@@ -45,7 +45,6 @@ StoringScope::~StoringScope() { --storingNow; }
 bool StoringRuns() { return storingNow > 0; }
 
 std::exception_ptr StoreSlice() {
-  const StoringScope storing;
   try {
     DecodeStagedBytes({}, {}, StartSlice());
   } catch (const std::exception&) {

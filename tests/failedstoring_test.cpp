@@ -1,7 +1,6 @@
 // The receive batch when storing fails, as on a disk that fills: whatever the user does next,
 // every frame that arrived is stored exactly once, in order, and a failure is reported once.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +21,7 @@
 #include "platform/daycount.h"
 #include "platform/inifile.h"
 #include "platform/stripchart.h"
+#include "support/databasepeer.h"
 #include "support/eventwait.h"
 #include "support/framebuilder.h"
 #include "support/permissionbits.h"
@@ -142,13 +142,6 @@ class FailedBatchTest : public ReceiveBatchTest {
     MakeRoom();
     w.clock.tickStep = static_cast<qint64>(SliceMs);
     w.clock.Advance(static_cast<qint64>(StoreRetryMs));
-  }
-  qint64 CommittedRows(const char* table) {
-    sqlite3_stmt* count =
-        disk.Prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
-    const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-    sqlite3_finalize(count);
-    return rows;
   }
 
   NumberedKind kind = LivePower;
@@ -732,7 +725,9 @@ TEST_P(FailedBatchTest, ClosingDuringTheRetryOfAStoppedLinkEmptiesTheTablesForGo
   w.clock.Advance(static_cast<qint64>(StoreRetryMs));
   window.Timer1Timer();
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommittedRows(kind.table), 0);
+  EXPECT_EQ(DatabasePeer::Count(ProgramPath(QStringLiteral("\\data\\K441data.mdb")),
+                                QLatin1String(kind.table)),
+            0);
   EXPECT_FALSE(FramesWaitInCarry());
 }
 
